@@ -11,31 +11,21 @@ bool HasParameterList(const ParameterTable& table) {
     return !table.Name(1).empty() && !table.Type(1).empty();
 }
 
-std::string Heading(const MethodDescription& method, const std::string& qualifiedName) {
-    std::string text;
-    text.reserve(method.kind.size() + qualifiedName.size() + 64);
-    text += method.kind;
-    text += ' ';
-    text += qualifiedName;
-    text += GenerateParameters(method);
-    text += GenerateReturn(method);
-    text += ';';
-    return text;
-}
-
-}  // namespace
-
-std::string GenerateParameters(const MethodDescription& method) {
-    const ParameterTable& table = method.parameters;
+size_t ParameterListSize(const ParameterTable& table) {
     if (!HasParameterList(table)) {
-        return {};
+        return 0;
     }
     size_t size = 2;
     for (const Parameter& entry : table.Entries()) {
         size += entry.name.size() + entry.type.size() + 3;
     }
-    std::string text;
-    text.reserve(size);
+    return size;
+}
+
+void AppendParameters(std::string& text, const ParameterTable& table) {
+    if (!HasParameterList(table)) {
+        return;
+    }
     text += '(';
     const int last = table.RowCount() - 1;
     for (int row = 1; row <= last; ++row) {
@@ -47,6 +37,37 @@ std::string GenerateParameters(const MethodDescription& method) {
         }
     }
     text += ')';
+}
+
+// The heading shared by the declaration and the skeleton's first line; the owner class, when
+// given, goes before the name with a point.
+void AppendHeading(std::string& text, const MethodDescription& method, bool withOwner) {
+    text += method.kind;
+    text += ' ';
+    if (withOwner) {
+        text += method.ownerClass;
+        text += '.';
+    }
+    text += method.name;
+    AppendParameters(text, method.parameters);
+    if (IsFunction(method)) {
+        text += ':';
+        text += method.returnType;
+    }
+    text += ';';
+}
+
+size_t HeadingSize(const MethodDescription& method) {
+    return method.kind.size() + method.ownerClass.size() + method.name.size() +
+           method.returnType.size() + ParameterListSize(method.parameters) + 4;
+}
+
+}  // namespace
+
+std::string GenerateParameters(const MethodDescription& method) {
+    std::string text;
+    text.reserve(ParameterListSize(method.parameters));
+    AppendParameters(text, method.parameters);
     return text;
 }
 
@@ -63,24 +84,31 @@ std::string GenerateResult(const MethodDescription& method) {
 }
 
 std::string GenerateDeclaration(const MethodDescription& method) {
-    return Heading(method, method.name);
+    std::string text;
+    text.reserve(HeadingSize(method));
+    AppendHeading(text, method, false);
+    return text;
 }
 
+// Written into one string sized up front: with many parameters the text is large, and every
+// extra buffer costs fresh pages.
 std::string GenerateSkeleton(const MethodDescription& method) {
-    const std::string lines[] = {
-        Heading(method, method.ownerClass + "." + method.name),
-        "var " + GenerateVar(method),
-        "begin",
-        "    // TODO add your handling code here:",
-        "    ",
-        "    " + GenerateResult(method),
-        "end;",
-    };
+    const std::string var = GenerateVar(method);
+    const std::string result = GenerateResult(method);
     std::string text;
-    for (const std::string& line : lines) {
-        text += line;
+    text.reserve(HeadingSize(method) + var.size() + result.size() + 96);
+    const auto line = [&text](std::string_view content) {
+        text += content;
         text += kLineBreak;
-    }
+    };
+    AppendHeading(text, method, true);
+    text += kLineBreak;
+    line("var " + var);
+    line("begin");
+    line("    // TODO add your handling code here:");
+    line("    ");
+    line("    " + result);
+    line("end;");
     return text;
 }
 

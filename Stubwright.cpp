@@ -1,0 +1,21 @@
+// Start-up: the application, its title, the one main window, the event loop.
+#include "BuildSettings.h"
+#include "Unit1.h"
+#include "platform/Application.h"
+#include "platform/ApplicationSetup.h"
+#include "platform/ShowRequest.h"
+
+int main(int argc, char* argv[]) {
+    platform::Application application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Stubwright"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Stubwright"));
+    QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
+    platform::SetUpApplication();
+
+    TFormStubwright window;
+    FormStubwright = &window;
+    window.show();
+    platform::HonourShowRequest(window);
+    QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,257 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "Generate.h"
+#include "platform/Clipboard.h"
+#include "platform/CodeEdit.h"
+#include "platform/ErrorBox.h"
+#include "platform/LabeledEdit.h"
+#include "platform/LinkLabel.h"
+#include "platform/MessageBox.h"
+#include "platform/PageControl.h"
+#include "platform/ParameterGrid.h"
+#include "platform/ParameterTableModel.h"
+
+using stubwright::Control;
+
+TFormStubwright* FormStubwright = nullptr;
+
+namespace {
+
+constexpr int kHighlightWaits = 250;
+const QColor kHighlight(255, 255, 128);
+
+// Runs a handler so that an error it raises shows in the error box and goes no further.
+template <class Handler>
+auto Guarded(TFormStubwright* form, Handler handler) {
+    return [form, handler] {
+        try {
+            (form->*handler)();
+        } catch (const std::exception& error) {
+            platform::ShowErrorBox(QString::fromUtf8(error.what()));
+        }
+    };
+}
+
+}  // namespace
+
+TFormStubwright::TFormStubwright(QWidget* parent)
+    : QWidget(parent),
+      scale_(platform::TextScale(platform::WindowFont())),
+      putOnClipboard_(platform::PutOnClipboard),
+      openSite_([](const QUrl& site) { QDesktopServices::openUrl(site); }) {
+    setFont(platform::WindowFont());
+    CreateControls();
+    ConnectEvents();
+}
+
+TFormStubwright::~TFormStubwright() = default;
+
+void TFormStubwright::ConnectEvents() {
+    using Form = TFormStubwright;
+    connect(ButtonNew, &QPushButton::clicked, this, Guarded(this, &Form::ButtonNewClick));
+    // A pick reports a click and then a change; the kind rule answers both.
+    connect(MethodType, &QComboBox::activated, this, Guarded(this, &Form::MethodTypeChange));
+    connect(MethodType, &QComboBox::currentIndexChanged, this,
+            Guarded(this, &Form::MethodTypeChange));
+    connect(MethodReturn, &QComboBox::editTextChanged, this,
+            Guarded(this, &Form::MethodReturnChange));
+    connect(ButtonParamAdd, &QPushButton::clicked, this, Guarded(this, &Form::ButtonParamAddClick));
+    connect(ButtonParamRemove, &QPushButton::clicked, this,
+            Guarded(this, &Form::ButtonParamRemoveClick));
+    connect(ButtonCreate, &QPushButton::clicked, this, Guarded(this, &Form::ButtonCreateClick));
+    connect(ButtonCopyDeclaration, &QPushButton::clicked, this,
+            Guarded(this, &Form::ButtonCopyDeclarationClick));
+    connect(ButtonCopyCode, &QPushButton::clicked, this, Guarded(this, &Form::ButtonCopyCodeClick));
+    connect(LabelSite, &LinkLabel::clicked, this, Guarded(this, &Form::LabelSiteClick));
+}
+
+void TFormStubwright::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        CentreOnDesktop();
+        ButtonNewClick();
+    }
+}
+
+void TFormStubwright::CentreOnDesktop() {
+    const QRect desktop = screen()->virtualGeometry();
+    const QSize window = frameGeometry().size();
+    move(std::max(0, (desktop.width() - window.width()) / 2),
+         std::max(0, (desktop.height() - window.height()) / 2));
+}
+
+void TFormStubwright::ButtonNewClick() {
+    stubwright::NewDescription(*this);
+}
+
+void TFormStubwright::MethodTypeChange() {
+    stubwright::KindRule(*this);
+}
+
+void TFormStubwright::MethodReturnChange() {
+    stubwright::ReturnRule(*this);
+}
+
+void TFormStubwright::ButtonParamAddClick() {
+    stubwright::AddRandomParameter(*this, seed_);
+}
+
+void TFormStubwright::ButtonParamRemoveClick() {
+    stubwright::RemoveParameter(*this);
+}
+
+void TFormStubwright::ButtonCreateClick() {
+    if (!stubwright::CreateChecks(*this)) {
+        return;
+    }
+    const bool fromCreatePage = TabSheet1->isAncestorOf(QApplication::focusWidget());
+    const stubwright::MethodDescription method = stubwright::ReadDescription(*this);
+    SetText(Control::MethodDeclaration, stubwright::GenerateDeclaration(method));
+    SetText(Control::MethodCode, stubwright::GenerateSkeleton(method));
+    ShowPage(stubwright::Page::Result);
+    if (fromCreatePage) {
+        ButtonCopyCode->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void TFormStubwright::ButtonCopyDeclarationClick() {
+    CopyWithHighlight(Control::MethodDeclaration);
+}
+
+void TFormStubwright::ButtonCopyCodeClick() {
+    CopyWithHighlight(Control::MethodCode);
+}
+
+// A press during the wait runs this again inside it: each run restores the colour it found.
+void TFormStubwright::CopyWithHighlight(Control field) {
+    putOnClipboard_(QString::fromStdString(Text(field)));
+    QWidget* widget = OutputField(field);
+    QPalette colours = widget->palette();
+    const QColor former = colours.color(QPalette::Base);
+    colours.setColor(QPalette::Base, kHighlight);
+    widget->setPalette(colours);
+    wait(kHighlightWaits);
+    colours = widget->palette();
+    colours.setColor(QPalette::Base, former);
+    widget->setPalette(colours);
+}
+
+QWidget* TFormStubwright::OutputField(Control field) const {
+    return field == Control::MethodCode ? static_cast<QWidget*>(MethodCode) : MethodDeclaration;
+}
+
+void TFormStubwright::LabelSiteClick() {
+    ShowMessage("Opening site on your default browser...", stubwright::kJustSayingCaption,
+                stubwright::MessageIcon::Information);
+    openSite_(QUrl(QString::fromUtf8(build::kSite), QUrl::StrictMode));
+}
+
+void TFormStubwright::wait(int n) {
+    for (int i = 0; i < n; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+std::string TFormStubwright::Text(Control control) const {
+    switch (control) {
+        case Control::MethodType:
+            return MethodType->currentText().toStdString();
+        case Control::MethodName:
+            return MethodName->text().toStdString();
+        case Control::TForm:
+            return TForm->text().toStdString();
+        case Control::MethodReturn:
+            return MethodReturn->currentText().toStdString();
+        case Control::MethodDeclaration:
+            return MethodDeclaration->text().toStdString();
+        case Control::MethodCode:
+            return MethodCode->CrLfText().toStdString();
+    }
+    return {};
+}
+
+void TFormStubwright::SetText(Control control, const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    switch (control) {
+        case Control::MethodType:
+            SelectKind(MethodType->findText(value, Qt::MatchExactly));
+            return;
+        case Control::MethodName:
+            MethodName->setText(value);
+            return;
+        case Control::TForm:
+            TForm->setText(value);
+            return;
+        case Control::MethodReturn:
+            if (MethodReturn->currentText() != value) {
+                const QSignalBlocker quiet(MethodReturn);
+                MethodReturn->setEditText(value);
+            }
+            return;
+        case Control::MethodDeclaration:
+            MethodDeclaration->setText(value);
+            return;
+        case Control::MethodCode:
+            MethodCode->SetCrLfText(value);
+            return;
+    }
+}
+
+void TFormStubwright::SelectKind(int item) {
+    const QSignalBlocker quiet(MethodType);
+    MethodType->setCurrentIndex(item);
+}
+
+void TFormStubwright::SetReturnEnabled(bool enabled) {
+    MethodReturn->setEnabled(enabled);
+}
+
+bool TFormStubwright::ReturnEnabled() const {
+    return MethodReturn->isEnabled();
+}
+
+void TFormStubwright::DropDownKindList() {
+    MethodType->showPopup();
+}
+
+void TFormStubwright::ShowMessage(const std::string& text, const std::string& caption,
+                                  stubwright::MessageIcon icon) {
+    using Icon = stubwright::MessageIcon;
+    platform::ShowMessageBox(this, QString::fromStdString(text), QString::fromStdString(caption),
+                             icon == Icon::Warning       ? platform::BoxIcon::Warning
+                             : icon == Icon::Information ? platform::BoxIcon::Information
+                                                         : platform::BoxIcon::Stop);
+}
+
+stubwright::ParameterTable& TFormStubwright::Parameters() {
+    return parameterTable_->Table();
+}
+
+const stubwright::ParameterTable& TFormStubwright::Parameters() const {
+    return parameterTable_->Table();
+}
+
+void TFormStubwright::ShowPage(stubwright::Page page) {
+    PageControl1->ShowPageQuietly(static_cast<int>(page));
+}
+
+void TFormStubwright::FocusName() {
+    MethodName->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,132 @@
+// The main window of Stubwright.
+//
+// TFormStubwright holds every control on three pages (Create, Result, About) and implements the
+// core's Controls interface, so the editing rules act on the real controls. Data flows one way:
+// the controls hold the method description, which is read afresh by ReadDescription whenever a
+// rule or a generator needs it; the generators' texts go into the two output fields. The
+// parameter grid is a view of ParameterTableModel, whose ParameterTable is the one holder of the
+// parameters. The classes under platform/ are the thin layer over Qt the window stands on.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "Controls.h"
+#include "EditingRules.h"
+#include "RandomParameter.h"
+#include "platform/Scaling.h"
+
+class CodeEdit;
+class LabeledEdit;
+class LinkLabel;
+class PageControl;
+class ParameterGrid;
+class ParameterTableModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QUrl;
+
+class TFormStubwright : public QWidget, public stubwright::Controls {
+    Q_OBJECT
+
+public:
+    explicit TFormStubwright(QWidget* parent = nullptr);
+    ~TFormStubwright() override;
+
+    // Handlers, named after their control and event.
+    void ButtonNewClick();
+    void MethodTypeChange();
+    void MethodReturnChange();
+    void ButtonParamAddClick();
+    void ButtonParamRemoveClick();
+    void ButtonCreateClick();
+    void ButtonCopyDeclarationClick();
+    void ButtonCopyCodeClick();
+    void LabelSiteClick();
+
+    // Sleeps one millisecond and then handles every pending event, n times.
+    void wait(int n);
+
+    // The platform services the handlers use; tests put their own in place.
+    using ClipboardWriter = std::function<void(const QString&)>;
+    using SiteOpener = std::function<void(const QUrl&)>;
+    void SetSeedSource(stubwright::SeedSource seed) { seed_ = std::move(seed); }
+    void SetClipboardWriter(ClipboardWriter writer) { putOnClipboard_ = std::move(writer); }
+    void SetSiteOpener(SiteOpener opener) { openSite_ = std::move(opener); }
+
+    // Controls
+    std::string Text(stubwright::Control control) const override;
+    void SetText(stubwright::Control control, const std::string& text) override;
+    void SelectKind(int item) override;
+    void SetReturnEnabled(bool enabled) override;
+    bool ReturnEnabled() const override;
+    void DropDownKindList() override;
+    void ShowMessage(const std::string& text, const std::string& caption,
+                     stubwright::MessageIcon icon) override;
+    stubwright::ParameterTable& Parameters() override;
+    const stubwright::ParameterTable& Parameters() const override;
+    void ShowPage(stubwright::Page page) override;
+    void FocusName() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreatePageCreate(QWidget* page);
+    void CreatePageResult(QWidget* page);
+    void CreatePageAbout(QWidget* page);
+    void ConnectEvents();
+    void CentreOnDesktop();
+    void CopyWithHighlight(stubwright::Control field);
+    QWidget* OutputField(stubwright::Control field) const;
+
+    platform::Scaler scale_;
+    stubwright::SeedSource seed_ = stubwright::ClockSeed;
+    ClipboardWriter putOnClipboard_;
+    SiteOpener openSite_;
+    bool shown_ = false;
+
+    PageControl* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+
+    QPushButton* ButtonNew;
+    QLabel* Label1;
+    QComboBox* MethodType;
+    LabeledEdit* MethodName;
+    QLabel* Label2;
+    QComboBox* MethodReturn;
+    ParameterTableModel* parameterTable_;
+    ParameterGrid* MethodParameters;
+    QPushButton* ButtonParamAdd;
+    QPushButton* ButtonParamRemove;
+    LabeledEdit* TForm;
+    QPushButton* ButtonCreate;
+
+    QPushButton* ButtonCopyDeclaration;
+    QLabel* Label3;
+    QLineEdit* MethodDeclaration;
+    QPushButton* ButtonCopyCode;
+    QLabel* Label4;
+    CodeEdit* MethodCode;
+
+    QLabel* Image1;
+    QLabel* StaticText1;
+    QLabel* Label9;
+    QLabel* LabelVersion;
+    QLabel* Label10;
+    QLabel* LabelDate;
+    QLabel* Label11;
+    QLabel* LabelAuthor;
+    QLabel* Label12;
+    LinkLabel* LabelSite;
+    QLabel* Label13;
+    QLabel* Label14;
+};
+
+// The one main window, created at start-up.
+extern TFormStubwright* FormStubwright;

@@ -1,0 +1,14 @@
+// What the application must have before its window is built: the window fonts, hint timing and
+// the letter-search interval of list boxes.
+#pragma once
+
+namespace platform {
+
+inline constexpr int kHintDelayMs = 500;
+inline constexpr int kHintShownMs = 2500;
+inline constexpr int kLetterSearchMs = 500;
+
+// Call once, after the QApplication exists.
+void SetUpApplication();
+
+}  // namespace platform

@@ -1,0 +1,280 @@
+// The window's own actions: New on first show, Create, Copy with its highlight, the site link,
+// and the error box for errors raised while an event is handled.
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+#include <stdexcept>
+
+#include "BuildSettings.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+#include "platform/Clipboard.h"
+
+using stubwright::Control;
+using testsupport::CloseNextBox;
+using testsupport::Find;
+
+namespace {
+
+const QColor kHighlight(255, 255, 128);
+
+struct SeenBox {
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+std::function<void(QMessageBox*)> Record(SeenBox& seen) {
+    return [&seen](QMessageBox* box) { seen = {box->text(), box->windowTitle(), box->icon()}; };
+}
+
+QColor BaseOf(const QWidget* widget) {
+    return widget->palette().color(QPalette::Base);
+}
+
+// Throws from inside the event it receives, as a platform call might.
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Raised while handling");
+        }
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+class WindowActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = new TFormStubwright;
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        pages_ = Find<QTabWidget>(window_, "PageControl1");
+    }
+    void cleanup() { delete window_; }
+
+    void newRunsOnFirstShowOnly() {
+        auto* name = Find<QLineEdit>(window_, "MethodName");
+        QCOMPARE(name->text(), QString());  // the design text went at the first show
+        QCOMPARE(pages_->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(Find<QLineEdit>(window_, "TForm")->text(), QString("TForm1"));
+
+        name->setText("Kept");
+        window_->showMinimized();
+        QTest::qWait(20);
+        window_->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->activateWindow();
+        QCOMPARE(name->text(), QString("Kept"));
+    }
+
+    void createFillsBothFieldsAndMovesTheFocus() {
+        FillSum();
+        Find<QLineEdit>(window_, "MethodName")->setFocus();
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCreate"), Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>(window_, "MethodDeclaration")->text(),
+                 QString("function Sum(Qa:Word; Hbtr:PChar):Integer;"));
+        QCOMPARE(QString::fromStdString(window_->Text(Control::MethodCode)),
+                 QString("function TForm1.Sum(Qa:Word; Hbtr:PChar):Integer;\r\n"
+                         "var Variable:Integer;\r\nbegin\r\n"
+                         "    // TODO add your handling code here:\r\n    \r\n"
+                         "    Result:=Variable;\r\nend;\r\n"));
+        QCOMPARE(pages_->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window_, "ButtonCopyCode"));
+    }
+
+    void createFromThePageTabsLeavesTheFocusThere() {
+        FillSum();
+        pages_->tabBar()->setFocus();
+        window_->ButtonCreateClick();
+        QCOMPARE(pages_->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), pages_->tabBar());
+    }
+
+    void createWithoutKindWarnsAndDropsTheList() {
+        window_->SetText(Control::MethodDeclaration, "before");
+        SeenBox seen;
+        CloseNextBox(Record(seen));
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCreate"), Qt::LeftButton);
+        QCOMPARE(seen.text, QString("Select a type"));
+        QCOMPARE(seen.caption, QString("You forget?"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        auto* kind = Find<QComboBox>(window_, "MethodType");
+        QTRY_VERIFY(kind->view()->isVisible());
+        kind->hidePopup();
+        QCOMPARE(pages_->currentIndex(), 0);
+        QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("before"));
+    }
+
+    void createTurnsAFunctionWithoutReturnTypeIntoAProcedure() {
+        window_->SelectKind(stubwright::kFunctionItem);
+        window_->SetText(Control::MethodName, "Reset");
+        SeenBox seen;
+        CloseNextBox(Record(seen));
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCreate"), Qt::LeftButton);
+        QCOMPARE(seen.text, QString("This function does not return Nothing!\n"
+                                    "It was changed to a \"procedure\"."));
+        QCOMPARE(seen.caption, QString("Just saying..."));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("procedure Reset;"));
+        QVERIFY(!Find<QWidget>(window_, "MethodReturn")->isEnabled());
+    }
+
+    void copyPutsTheTextOnTheClipboardAndHighlights_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("declaration") << "ButtonCopyDeclaration"
+                                     << "MethodDeclaration";
+        QTest::newRow("code") << "ButtonCopyCode"
+                              << "MethodCode";
+    }
+
+    void copyPutsTheTextOnTheClipboardAndHighlights() {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        FillSum();
+        window_->ButtonCreateClick();
+        const Control control =
+            field == "MethodCode" ? Control::MethodCode : Control::MethodDeclaration;
+        window_->SetText(control, window_->Text(control) + "  // edited, Ünïcode");
+        QWidget* output = Find<QWidget>(window_, qPrintable(field));
+        const QColor former = BaseOf(output);
+
+        QColor during;
+        QTimer::singleShot(50, [&] { during = BaseOf(output); });
+        QTest::mouseClick(Find<QPushButton>(window_, qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(window_->Text(control)));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith("Ünïcode"));
+        QCOMPARE(during, kHighlight);
+        QCOMPARE(BaseOf(output), former);
+    }
+
+    void nestedCopiesEndInTheFormerColour() {
+        QWidget* output = Find<QWidget>(window_, "MethodCode");
+        auto* copy = Find<QPushButton>(window_, "ButtonCopyCode");
+        pages_->setCurrentIndex(1);
+        const QColor former = BaseOf(output);
+        QColor duringInner;
+        QTimer::singleShot(50, [&] {
+            QTimer::singleShot(50, [&] { duringInner = BaseOf(output); });
+            QTest::mouseClick(copy, Qt::LeftButton);
+        });
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(duringInner, kHighlight);
+        QCOMPARE(BaseOf(output), former);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());  // an empty field copies ""
+    }
+
+    void errorInAHandlerShowsTheErrorBox_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Cannot open clipboard"
+                               << "Cannot open clipboard.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Really!"
+                                     << "Really!";
+        QTest::newRow("bracket") << "(see above)"
+                                 << "(see above)";
+        QTest::newRow("blank") << "Trailing "
+                               << "Trailing ";
+        QTest::newRow("colon") << "Reason:"
+                               << "Reason:.";
+        QTest::newRow("letter beyond ASCII") << "Ünï"
+                                             << "Ünï.";
+        QTest::newRow("empty") << ""
+                               << ".";
+    }
+
+    void errorInAHandlerShowsTheErrorBox() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        window_->SetClipboardWriter(
+            [message](const QString&) { throw std::runtime_error(message.toStdString()); });
+        pages_->setCurrentIndex(1);
+        QWidget* output = Find<QWidget>(window_, "MethodCode");
+        const QColor former = BaseOf(output);
+        SeenBox seen;
+        CloseNextBox(Record(seen));
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCopyCode"), Qt::LeftButton);
+        QCOMPARE(seen.text, shown);
+        QCOMPARE(seen.caption, QString("Stubwright"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(BaseOf(output), former);  // stopped before the highlight
+    }
+
+    void clipboardThatCannotBeHadStopsTheCopy() {
+        window_->SetClipboardWriter([](const QString&) { throw platform::ClipboardError(); });
+        SeenBox seen;
+        CloseNextBox(Record(seen));
+        window_->SetText(Control::MethodDeclaration, "x");
+        pages_->setCurrentIndex(1);
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCopyDeclaration"), Qt::LeftButton);
+        QCOMPARE(seen.text, QString("Cannot open clipboard."));
+        QVERIFY(window_->isVisible());
+    }
+
+    void errorOutsideAnyHandlerIsCaughtByTheApplication() {
+        ThrowingObject object;
+        SeenBox seen;
+        CloseNextBox(Record(seen));
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QTRY_COMPARE(seen.text, QString("Raised while handling."));
+        QCOMPARE(seen.caption, QString("Stubwright"));
+    }
+
+    void siteLinkNoticesThenOpensTheConfiguredSite() {
+        QList<QUrl> opened;
+        window_->SetSiteOpener([&opened](const QUrl& site) { opened << site; });
+        pages_->setCurrentIndex(2);
+        SeenBox seen;
+        CloseNextBox([&](QMessageBox* box) {
+            Record(seen)(box);
+            QVERIFY(opened.isEmpty());  // the notice comes first
+        });
+        QTest::mouseClick(Find<QWidget>(window_, "LabelSite"), Qt::LeftButton);
+        QCOMPARE(seen.text, QString("Opening site on your default browser..."));
+        QCOMPARE(seen.caption, QString("Just saying..."));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromUtf8(build::kSite))});
+    }
+
+    void messageBoxGivesTheFocusBack() {
+        auto* name = Find<QLineEdit>(window_, "MethodName");
+        name->setFocus();
+        CloseNextBox();
+        window_->ShowMessage("Hello", "Caption", stubwright::MessageIcon::Information);
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(QApplication::activeWindow(), window_);
+    }
+
+private:
+    void FillSum() {
+        window_->SelectKind(stubwright::kFunctionItem);
+        window_->SetText(Control::MethodName, "Sum");
+        window_->SetText(Control::MethodReturn, "Integer");
+        window_->Parameters() = stubwright::ParameterTable(
+            std::vector<stubwright::Parameter>{{"Qa", "Word"}, {"Hbtr", "PChar"}});
+    }
+
+    TFormStubwright* window_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+};
+
+STUBWRIGHT_TEST_MAIN(WindowActionsTest)
+#include "WindowActionsTest.moc"

@@ -1,0 +1,51 @@
+// What every window test needs: the application set up as at start-up, and controls found by name.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Application.h"
+#include "platform/ApplicationSetup.h"
+
+namespace testsupport {
+
+template <class Widget = QWidget>
+Widget* Find(const QWidget* window, const char* name) {
+    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget) {
+        qFatal("no control named %s", name);
+    }
+    return widget;
+}
+
+// Closes the next modal box once it shows, handing it to the check first.
+inline void CloseNextBox(std::function<void(QMessageBox*)> check = {}, int attempts = 200) {
+    QTimer::singleShot(10, [check, attempts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (attempts > 0) {
+                CloseNextBox(check, attempts - 1);
+            }
+            return;
+        }
+        if (check) {
+            check(box);
+        }
+        box->accept();
+    });
+}
+
+}  // namespace testsupport
+
+// Sets the application up as start-up does, before any test builds a window.
+#define STUBWRIGHT_TEST_MAIN(TestClass)                        \
+    int main(int argc, char* argv[]) {                         \
+        platform::Application application(argc, argv);         \
+        QApplication::setApplicationDisplayName("Stubwright"); \
+        platform::SetUpApplication();                          \
+        TestClass test;                                        \
+        return QTest::qExec(&test, argc, argv);                \
+    }
