@@ -1,5 +1,4 @@
 // Start-up: the application, its title, the one main window, the event loop.
-#include "BuildSettings.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/ApplicationSetup.h"
@@ -7,9 +6,6 @@
 
 int main(int argc, char* argv[]) {
     platform::Application application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Stubwright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Stubwright"));
-    QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
     platform::SetUpApplication();
 
     TFormStubwright window;

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QProxyStyle>
 
+#include "BuildSettings.h"
+
 namespace platform {
 
 namespace {
@@ -36,6 +38,9 @@ public:
 }  // namespace
 
 void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Stubwright"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Stubwright"));
+    QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
     LoadTahoma();
     QApplication::setStyle(new HintTimingStyle);
     QApplication::setKeyboardInputInterval(kLetterSearchMs);

@@ -1,5 +1,5 @@
-// What the application must have before its window is built: the window fonts, hint timing and
-// the letter-search interval of list boxes.
+// What the application must have before its window is built: its title and version, the window
+// fonts, hint timing and the letter-search interval of list boxes.
 #pragma once
 
 namespace platform {

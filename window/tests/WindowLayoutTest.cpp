@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -286,6 +287,10 @@ void WindowLayoutTest::tabOrder() {
 
 void WindowLayoutTest::window() {
     QCOMPARE(window_->windowTitle(), QString("Stubwright"));
+    QCOMPARE(QApplication::applicationVersion(), QString("1.0.0.4"));
+    QCOMPARE(QApplication::applicationDisplayName(), QString("Stubwright"));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    QCOMPARE(QApplication::keyboardInputInterval(), 500);
     QCOMPARE(window_->size(), QSize(450, 280));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     const Qt::WindowFlags flags = window_->windowFlags();
@@ -302,6 +307,8 @@ void WindowLayoutTest::window() {
 
     auto* pages = Find<QTabWidget>(window_, "PageControl1");
     QCOMPARE(pages->geometry(), QRect(0, 0, 450, 280));
+    // The end-to-end test clicks at page positions moved by this origin.
+    QCOMPARE(Find<QWidget>(shown_, "TabSheet1")->mapTo(shown_, QPoint(0, 0)), QPoint(2, 23));
     QCOMPARE(pages->count(), 3);
     QCOMPARE(pages->currentIndex(), 2);  // the design opens on About; showing it moves to Create
     for (int i = 0; i < 3; ++i) {

@@ -41,11 +41,10 @@ inline void CloseNextBox(std::function<void(QMessageBox*)> check = {}, int attem
 }  // namespace testsupport
 
 // Sets the application up as start-up does, before any test builds a window.
-#define STUBWRIGHT_TEST_MAIN(TestClass)                        \
-    int main(int argc, char* argv[]) {                         \
-        platform::Application application(argc, argv);         \
-        QApplication::setApplicationDisplayName("Stubwright"); \
-        platform::SetUpApplication();                          \
-        TestClass test;                                        \
-        return QTest::qExec(&test, argc, argv);                \
+#define STUBWRIGHT_TEST_MAIN(TestClass)                \
+    int main(int argc, char* argv[]) {                 \
+        platform::Application application(argc, argv); \
+        platform::SetUpApplication();                  \
+        TestClass test;                                \
+        return QTest::qExec(&test, argc, argv);        \
     }
