@@ -105,6 +105,7 @@ private slots:
     void lists();
     void grid();
     void labelledEdits();
+    void codeFieldAndLink();
 
 private:
     TFormStubwright* window_ = nullptr;  // as designed, never shown
@@ -357,6 +358,25 @@ void WindowLayoutTest::labelledEdits() {
     name->setEnabled(true);
     name->move(96, 64);
     QCOMPARE(label->pos(), QPoint(96, 48));
+}
+
+void WindowLayoutTest::codeFieldAndLink() {
+    auto* code = Find<QPlainTextEdit>(shown_, "MethodCode");
+    Find<QTabWidget>(shown_, "PageControl1")->setCurrentIndex(1);
+    code->setFocus();
+    code->setPlainText("a");
+    code->moveCursor(QTextCursor::End);
+    QTest::keyClick(code, Qt::Key_Tab);
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(code->toPlainText(), QString("a\t\n"));
+    QCOMPARE(QApplication::focusWidget(), code);
+    QCOMPARE(code->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    auto* link = Find<QLabel>(shown_, "LabelSite");
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(link->font().underline());
 }
 
 STUBWRIGHT_TEST_MAIN(WindowLayoutTest)
