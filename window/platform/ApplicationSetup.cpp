@@ -1,26 +1,27 @@
 #include "ApplicationSetup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QProxyStyle>
 
 #include "BuildSettings.h"
+#include "Scaling.h"
 
 namespace platform {
 
 namespace {
 
-// Debian's fonts-wine ships a free Tahoma without registering it with fontconfig.
-constexpr const char* kTahomaFolder = "/usr/share/wine/fonts";
+// Debian's fonts-wine ships a free Tahoma without registering it with fontconfig. The files are
+// named outright: a wildcard listing would compile a regular expression at every start.
+constexpr const char* kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                        "/usr/share/wine/fonts/tahomabd.ttf"};
 
 void LoadTahoma() {
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
         return;
     }
-    const QDir folder(QString::fromLatin1(kTahomaFolder));
-    for (const QString& file : folder.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files)) {
-        QFontDatabase::addApplicationFont(folder.filePath(file));
+    for (const char* file : kTahomaFiles) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
 }
 
@@ -42,6 +43,9 @@ void SetUpApplication() {
     QApplication::setApplicationDisplayName(QStringLiteral("Stubwright"));
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
     LoadTahoma();
+    // A line edit lays out its text in the application font before it takes its own; with the
+    // window font as the application font no second face is loaded for that.
+    QApplication::setFont(WindowFont());
     QApplication::setStyle(new HintTimingStyle);
     QApplication::setKeyboardInputInterval(kLetterSearchMs);
 }
