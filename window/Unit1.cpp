@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -35,7 +34,8 @@ namespace {
 constexpr int kHighlightWaits = 250;
 const QColor kHighlight(255, 255, 128);
 
-// Runs a handler so that an error it raises shows in the error box and goes no further.
+// Runs a handler so that an error it raises shows in the error box before it can unwind through
+// Qt's own frames; the application object catches whatever else is raised during an event.
 template <class Handler>
 auto Guarded(TFormStubwright* form, Handler handler) {
     return [form, handler] {
