@@ -12,7 +12,11 @@ namespace {
 const std::string kEmpty;
 }
 
-ParameterTable::ParameterTable(std::vector<Parameter> entries) : entries_(std::move(entries)) {}
+ParameterTable::ParameterTable(std::vector<Parameter> entries) : entries_(std::move(entries)) {
+    for (const Parameter& entry : entries_) {
+        CheckName(entry.name);
+    }
+}
 
 ParameterTable::ParameterTable(const ParameterTable& other)
     : entries_(other.entries_),
@@ -49,6 +53,12 @@ void ParameterTable::CheckRow(int row) const {
     }
 }
 
+void ParameterTable::CheckName(const std::string& name) {
+    if (name.find('=') != std::string::npos) {
+        throw InvalidName();
+    }
+}
+
 const std::string& ParameterTable::Cell(int row, int column) const {
     CheckRow(row);
     if (entries_.empty()) {
@@ -60,6 +70,9 @@ const std::string& ParameterTable::Cell(int row, int column) const {
 
 void ParameterTable::SetCell(int row, int column, const std::string& text) {
     CheckRow(row);
+    if (column == NameColumn) {
+        CheckName(text);
+    }
     if (entries_.empty()) {
         entries_.emplace_back();
     }
@@ -74,6 +87,7 @@ bool ParameterTable::IsEmptyEntry(int row) const {
 }
 
 void ParameterTable::InsertRow(const std::string& name, const std::string& type, bool append) {
+    CheckName(name);
     if (IsEmptyEntry(currentRow_)) {
         SetName(currentRow_, name);
         SetType(currentRow_, type);
@@ -136,6 +150,31 @@ void ParameterTable::SetCurrentCell(int row, int column) {
     currentRow_ = row;
     currentColumn_ = column;
     Notify().CurrentCellChanged();
+}
+
+void ParameterTable::MoveCurrentCell(int row, int column) {
+    row = std::clamp(row, 1, LastRow());
+    if (row != currentRow_ && IsEmptyEntry(currentRow_)) {
+        const int left = currentRow_;
+        if (row > left) {
+            --row;
+        }
+        DeleteRow(left);
+    }
+    SetCurrentCell(row, column);
+}
+
+void ParameterTable::InsertEmptyEntry() {
+    if (!Name(currentRow_).empty()) {
+        InsertRow("", "", false);
+    }
+}
+
+void ParameterTable::AppendEmptyEntry() {
+    if (!Name(currentRow_).empty()) {
+        InsertRow("", "", true);
+        SetCurrentCell(LastRow(), currentColumn_);
+    }
 }
 
 }  // namespace stubwright

@@ -1,6 +1,7 @@
 // The parameter table: ordered (name, type) entries shown under a title row, with one current cell.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     virtual void RowsRemoved() {}
     virtual void RowsChanged(int /*first*/, int /*last*/) {}
     virtual void CurrentCellChanged() {}
+};
+
+// A parameter name never holds "=": writing one throws this, and the table keeps what it had.
+class InvalidName : public std::invalid_argument {
+public:
+    InvalidName() : std::invalid_argument("Key may not contain equals sign (\"=\")") {}
 };
 
 class ParameterTable {
@@ -62,11 +69,21 @@ public:
     int CurrentColumn() const { return currentColumn_; }
     // Row clamped to the data rows, column to 0 or 1.
     void SetCurrentCell(int row, int column);
+    // Moves the current cell as the user does: a row left behind that holds an empty entry is
+    // deleted first, and a target below it follows its entry up one row.
+    void MoveCurrentCell(int row, int column);
+    // Inserts an empty entry before the current row, which then shows it; only when the current
+    // row's name is not empty.
+    void InsertEmptyEntry();
+    // Appends an empty entry and moves the current cell to it; only when the current row's name
+    // is not empty.
+    void AppendEmptyEntry();
 
     void SetObserver(TableObserver* observer) { observer_ = observer; }
 
 private:
     void CheckRow(int row) const;
+    static void CheckName(const std::string& name);
     int LastRow() const { return RowCount() - 1; }
 
     std::vector<Parameter> entries_;

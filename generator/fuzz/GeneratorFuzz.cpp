@@ -21,6 +21,9 @@ enum class Step : std::uint8_t {
     DeleteRow,
     RemoveAll,
     SetCurrentCell,
+    MoveCurrentCell,
+    InsertEmptyEntry,
+    AppendEmptyEntry,
     Copy,
     SetText,
     SelectKind,
@@ -74,12 +77,30 @@ private:
                 "a refused edit changed the table");
     }
 
+    // A name with "=" must throw and leave the table as it was.
+    template <class Edit>
+    void Refused(ParameterTable& table, Edit edit) {
+        const ParameterTable before = table;
+        try {
+            edit();
+            Require(false, "a name with an equals sign was taken");
+        } catch (const InvalidName&) {
+        }
+        Require(table.Entries() == before.Entries() && table.CurrentRow() == before.CurrentRow(),
+                "a refused name changed the table");
+    }
+
     void Do(Step step, ParameterTable& table) {
         switch (step) {
             case Step::SetCell: {
                 const int row = AnyRow(table);
                 const int column = in_.InRange(0, 1);
                 const std::string text = in_.Text();
+                if (column == ParameterTable::NameColumn && text.find('=') != std::string::npos &&
+                    IsDataRow(table, row)) {
+                    Refused(table, [&] { table.SetCell(row, column, text); });
+                    break;
+                }
                 OnRow(table, row, [&] { table.SetCell(row, column, text); });
                 if (IsDataRow(table, row)) {
                     Require(table.Cell(row, column) == text, "a written cell reads otherwise");
@@ -93,6 +114,10 @@ private:
                 const bool grows = !table.Entries().empty() && !table.IsEmptyEntry(current);
                 const std::string name = in_.Text();
                 const std::string type = in_.Text();
+                if (name.find('=') != std::string::npos) {
+                    Refused(table, [&] { table.InsertRow(name, type, step == Step::Append); });
+                    break;
+                }
                 table.InsertRow(name, type, step == Step::Append);
                 Require(table.RowCount() == rows + (grows ? 1 : 0),
                         "InsertRow grew the table wrongly");
@@ -113,6 +138,31 @@ private:
                 table.SetCurrentCell(static_cast<std::int8_t>(in_.Byte()),
                                      static_cast<std::int8_t>(in_.Byte()));
                 break;
+            case Step::MoveCurrentCell: {
+                const int rows = table.RowCount();
+                const bool leavesEmpty = table.IsEmptyEntry(table.CurrentRow());
+                const int target = in_.InRange(1, rows - 1);
+                const bool deletes = leavesEmpty && target != table.CurrentRow();
+                table.MoveCurrentCell(target, in_.InRange(0, 1));
+                Require(table.RowCount() == rows - (deletes ? 1 : 0),
+                        "a move deleted a row it should have kept, or kept an empty one");
+                break;
+            }
+            case Step::InsertEmptyEntry:
+            case Step::AppendEmptyEntry: {
+                const int rows = table.RowCount();
+                const bool grows = !table.Name(table.CurrentRow()).empty();
+                if (step == Step::InsertEmptyEntry) {
+                    table.InsertEmptyEntry();
+                } else {
+                    table.AppendEmptyEntry();
+                }
+                Require(table.RowCount() == rows + (grows ? 1 : 0),
+                        "an empty entry was added from an unnamed row, or not from a named one");
+                Require(!grows || table.IsEmptyEntry(table.CurrentRow()),
+                        "the current row is not on the added empty entry");
+                break;
+            }
             case Step::Copy: {
                 const ParameterTable copy(table);
                 Require(copy.Entries() == table.Entries() &&

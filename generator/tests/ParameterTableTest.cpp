@@ -125,6 +125,83 @@ TEST(ParameterTable, CurrentCellStaysOnADataRow) {
     EXPECT_EQ(table.CurrentColumn(), 0);
 }
 
+// The user's moves: a row left behind that holds an empty entry goes, and the target follows
+// its entry. Names "_" stand for empty entries.
+struct MoveCase {
+    const char* label;
+    std::vector<const char*> names;
+    int current;
+    int target;
+    std::string namesAfter;
+    int currentAfter;
+};
+
+class UserMove : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(UserMove, DeletesAnEmptyEntryLeftBehind) {
+    const MoveCase& c = GetParam();
+    std::vector<Parameter> entries;
+    for (const std::string name : c.names) {
+        entries.push_back(name == "_" ? Parameter{} : Parameter{name, "T"});
+    }
+    ParameterTable table(entries);
+    table.SetCurrentCell(c.current, 1);
+    table.MoveCurrentCell(c.target, 0);
+    EXPECT_EQ(Names(table), c.namesAfter);
+    EXPECT_EQ(table.CurrentRow(), c.currentAfter);
+    EXPECT_EQ(table.CurrentColumn(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserMove,
+    ::testing::Values(MoveCase{"EmptyLeftDownwardsTargetMovesUp", {"A", "_", "B"}, 2, 3, "AB", 2},
+                      MoveCase{"EmptyLeftUpwardsTargetStays", {"A", "_", "B"}, 2, 1, "AB", 1},
+                      MoveCase{"SameRowKeepsTheEmptyEntry", {"A", "_"}, 2, 2, "A_", 2},
+                      MoveCase{"FilledRowLeftStays", {"A", "B"}, 1, 2, "AB", 2},
+                      MoveCase{"NameOnlyIsNoEmptyEntry", {"A", "B"}, 2, 1, "AB", 1},
+                      MoveCase{"LastEmptyLeftUpwards", {"A", "B", "_"}, 3, 1, "AB", 1},
+                      MoveCase{"TargetBeyondTheLastRowClamps", {"A", "_"}, 1, 9, "A_", 2}),
+    [](const ::testing::TestParamInfo<MoveCase>& row) { return row.param.label; });
+
+TEST(ParameterTable, InsertAndAppendEmptyEntriesOnlyFromANamedRow) {
+    ParameterTable table = Table({"A", "B"});
+    table.SetCurrentCell(2, 0);
+    table.InsertEmptyEntry();
+    EXPECT_EQ(Names(table), "A_B");
+    EXPECT_EQ(table.CurrentRow(), 2);
+    table.InsertEmptyEntry();  // the current row's name is empty now
+    EXPECT_EQ(Names(table), "A_B");
+
+    table.SetCurrentCell(3, 1);
+    table.AppendEmptyEntry();
+    EXPECT_EQ(Names(table), "A_B_");
+    EXPECT_EQ(table.CurrentRow(), 4);
+    EXPECT_EQ(table.CurrentColumn(), 1);
+    table.AppendEmptyEntry();
+    EXPECT_EQ(Names(table), "A_B_");
+
+    ParameterTable empty;
+    empty.InsertEmptyEntry();
+    empty.AppendEmptyEntry();
+    EXPECT_TRUE(empty.Entries().empty());
+}
+
+TEST(ParameterTable, RefusesANameWithAnEqualsSignAndKeepsTheLastName) {
+    ParameterTable table = Table({"a"});
+    try {
+        table.SetName(1, "a=b");
+        FAIL() << "a name with = was written";
+    } catch (const InvalidName& error) {
+        EXPECT_STREQ(error.what(), "Key may not contain equals sign (\"=\")");
+    }
+    EXPECT_EQ(table.Name(1), "a");
+    table.SetType(1, "a=b");  // types may hold one
+    EXPECT_EQ(table.Type(1), "a=b");
+    EXPECT_THROW(table.InsertRow("=", "T", true), InvalidName);
+    EXPECT_THROW(ParameterTable({{"x=", "T"}}), InvalidName);
+    EXPECT_EQ(table.RowCount(), 2);
+}
+
 // Records what a view would be told, checking it against the table at each step.
 class CountingObserver : public TableObserver {
 public:
