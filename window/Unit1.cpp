@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,12 +17,14 @@
 #include "platform/Clipboard.h"
 #include "platform/CodeEdit.h"
 #include "platform/ErrorBox.h"
+#include "platform/KindBox.h"
 #include "platform/LabeledEdit.h"
 #include "platform/LinkLabel.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
 #include "platform/ParameterGrid.h"
 #include "platform/ParameterTableModel.h"
+#include "platform/ReturnBox.h"
 
 using stubwright::Control;
 
@@ -64,10 +65,11 @@ TFormStubwright::~TFormStubwright() = default;
 void TFormStubwright::ConnectEvents() {
     using Form = TFormStubwright;
     connect(ButtonNew, &QPushButton::clicked, this, Guarded(this, &Form::ButtonNewClick));
-    // A pick reports a click and then a change; the kind rule answers both.
+    // A pick reports a click and then a change; the kind rule answers both, and Backspace.
     connect(MethodType, &QComboBox::activated, this, Guarded(this, &Form::MethodTypeChange));
     connect(MethodType, &QComboBox::currentIndexChanged, this,
             Guarded(this, &Form::MethodTypeChange));
+    connect(MethodType, &KindBox::backspacePressed, this, Guarded(this, &Form::MethodTypeChange));
     connect(MethodReturn, &QComboBox::editTextChanged, this,
             Guarded(this, &Form::MethodReturnChange));
     connect(ButtonParamAdd, &QPushButton::clicked, this, Guarded(this, &Form::ButtonParamAddClick));

@@ -5,7 +5,9 @@
 // the controls hold the method description, which is read afresh by ReadDescription whenever a
 // rule or a generator needs it; the generators' texts go into the two output fields. The
 // parameter grid is a view of ParameterTableModel, whose ParameterTable is the one holder of the
-// parameters. The classes under platform/ are the thin layer over Qt the window stands on.
+// parameters. The classes under platform/ are the thin layer over Qt the window stands on; the
+// controls' own keyboard behaviour lives there too (KindBox, ReturnBox, ParameterGrid), and
+// KeyRouting sends Enter, Ctrl+Tab and the arrow keys on buttons where they belong.
 #pragma once
 
 #include <QWidget>
@@ -17,12 +19,14 @@
 #include "platform/Scaling.h"
 
 class CodeEdit;
+class KeyRouting;
+class KindBox;
 class LabeledEdit;
 class LinkLabel;
 class PageControl;
 class ParameterGrid;
 class ParameterTableModel;
-class QComboBox;
+class ReturnBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -88,6 +92,7 @@ private:
     ClipboardWriter putOnClipboard_;
     SiteOpener openSite_;
     bool shown_ = false;
+    KeyRouting* keys_;
 
     PageControl* PageControl1;
     QWidget* TabSheet1;
@@ -96,10 +101,10 @@ private:
 
     QPushButton* ButtonNew;
     QLabel* Label1;
-    QComboBox* MethodType;
+    KindBox* MethodType;
     LabeledEdit* MethodName;
     QLabel* Label2;
-    QComboBox* MethodReturn;
+    ReturnBox* MethodReturn;
     ParameterTableModel* parameterTable_;
     ParameterGrid* MethodParameters;
     QPushButton* ButtonParamAdd;

@@ -1,5 +1,4 @@
 // The window's controls: kinds, names, texts, positions, fonts, hints and tab order.
-#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -10,11 +9,14 @@
 #include "platform/ApplicationSetup.h"
 #include "platform/AutoSize.h"
 #include "platform/CodeEdit.h"
+#include "platform/KeyRouting.h"
+#include "platform/KindBox.h"
 #include "platform/LabeledEdit.h"
 #include "platform/LinkLabel.h"
 #include "platform/PageControl.h"
 #include "platform/ParameterGrid.h"
 #include "platform/ParameterTableModel.h"
+#include "platform/ReturnBox.h"
 
 namespace {
 
@@ -23,7 +25,6 @@ constexpr int kClientHeight = 280;
 constexpr int kTabWidth = 149;
 constexpr int kFontPixels = 11;
 constexpr int kTitleFontPixels = 27;
-constexpr int kListRows = 8;
 
 }  // namespace
 
@@ -54,6 +55,10 @@ void TFormStubwright::CreateControls() {
     CreatePageCreate(TabSheet1);
     CreatePageResult(TabSheet2);
     CreatePageAbout(TabSheet3);
+    keys_ = new KeyRouting(this, PageControl1);
+    keys_->SetDefaultButton(TabSheet1, ButtonCreate);
+    keys_->KeepsTab(MethodParameters);
+    keys_->KeepsTab(MethodCode);
     for (QLabel* label : findChildren<QLabel*>()) {
         platform::WidenToText(label);
     }
@@ -112,10 +117,9 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     Label1 = Named(new QLabel(QStringLiteral("Type"), page), "Label1");
     scale_.Place(Label1, 8, 48, 24, 13);
 
-    MethodType = Named(new QComboBox(page), "MethodType");
+    MethodType = Named(new KindBox(page), "MethodType");
     MethodType->addItems({QStringLiteral("procedure"), QStringLiteral("function")});
     MethodType->setCurrentIndex(stubwright::kNoKind);
-    MethodType->setMaxVisibleItems(kListRows);
     scale_.Place(MethodType, 8, 64, 81, 21);
 
     MethodName = Named(new LabeledEdit(QStringLiteral("Name"), page), "MethodName");
@@ -127,10 +131,7 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     Label2 = Named(new QLabel(QStringLiteral("Return"), page), "Label2");
     scale_.Place(Label2, 288, 48, 33, 13);
 
-    MethodReturn = Named(new QComboBox(page), "MethodReturn");
-    MethodReturn->setEditable(true);
-    MethodReturn->setInsertPolicy(QComboBox::NoInsert);
-    MethodReturn->setMaxVisibleItems(kListRows);
+    MethodReturn = Named(new ReturnBox(page), "MethodReturn");
     for (std::string_view type : stubwright::kTypeCatalogue) {
         MethodReturn->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
     }

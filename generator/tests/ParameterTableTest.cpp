@@ -198,7 +198,7 @@ TEST(ParameterTable, RefusesANameWithAnEqualsSignAndKeepsTheLastName) {
     table.SetType(1, "a=b");  // types may hold one
     EXPECT_EQ(table.Type(1), "a=b");
     EXPECT_THROW(table.InsertRow("=", "T", true), InvalidName);
-    EXPECT_THROW(ParameterTable({{"x=", "T"}}), InvalidName);
+    EXPECT_THROW(ParameterTable(std::vector<Parameter>{{"x=", "T"}}), InvalidName);
     EXPECT_EQ(table.RowCount(), 2);
 }
 

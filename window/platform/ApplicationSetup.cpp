@@ -25,12 +25,16 @@ void LoadTahoma() {
     }
 }
 
-class HintTimingStyle : public QProxyStyle {
+// The hint delay, and lists that drop down below their box as drop-down lists do.
+class ApplicationStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_ToolTip_WakeUpDelay) {
             return kHintDelayMs;
+        }
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
@@ -46,7 +50,7 @@ void SetUpApplication() {
     // A line edit lays out its text in the application font before it takes its own; with the
     // window font as the application font no second face is loaded for that.
     QApplication::setFont(WindowFont());
-    QApplication::setStyle(new HintTimingStyle);
+    QApplication::setStyle(new ApplicationStyle);
     QApplication::setKeyboardInputInterval(kLetterSearchMs);
 }
 

@@ -1,12 +1,20 @@
 #include "ParameterGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
 
+#include "ParameterCellDelegate.h"
 #include "ParameterTableModel.h"
 
 ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
-    : QTableView(parent), model_(model) {
+    : QTableView(parent),
+      model_(model),
+      cells_(new ParameterCellDelegate([this](QKeyEvent* key) { return OpenCellKey(key); }, this)) {
     setModel(model);
+    setItemDelegate(cells_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setShowGrid(true);
@@ -15,8 +23,8 @@ ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
     setLineWidth(2);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
 
     // Qt draws a grid line inside its cell, so every section is one line wider than its text area.
     verticalHeader()->hide();
@@ -26,12 +34,18 @@ ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
     QHeaderView* titles = horizontalHeader();
     titles->setHighlightSections(false);
     titles->setSectionsClickable(false);
-    titles->setMinimumSectionSize(2);
+    // The name column may be dragged to any width above one pixel.
+    titles->setMinimumSectionSize(2 + kGridLine);
     titles->setFixedHeight(kRowHeight + kGridLine);
     titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    titles->setStretchLastSection(true);
     titles->setSectionResizeMode(0, QHeaderView::Interactive);
+    titles->setSectionResizeMode(1, QHeaderView::Fixed);
     titles->resizeSection(0, kNameColumnWidth + kGridLine);
+    connect(titles, &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == 0) {
+            FitTypeColumn();
+        }
+    });
 
     connect(model, &ParameterTableModel::currentCellChanged, this,
             &ParameterGrid::ShowTableCurrentCell);
@@ -45,6 +59,194 @@ ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
     connect(model, &QAbstractItemModel::rowsInserted, this, rowsMoved);
     connect(model, &QAbstractItemModel::rowsRemoved, this, rowsMoved);
     ShowTableCurrentCell(model->Table().CurrentRow() - 1, model->Table().CurrentColumn());
+}
+
+void ParameterGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    FitTypeColumn();
+}
+
+void ParameterGrid::FitTypeColumn() {
+    QHeaderView* titles = horizontalHeader();
+    titles->resizeSection(1, std::max(titles->minimumSectionSize(),
+                                      viewport()->width() - titles->sectionSize(0)));
+}
+
+bool ParameterGrid::CellOpen() const {
+    return cells_->OpenEditor() != nullptr;
+}
+
+void ParameterGrid::keyPressEvent(QKeyEvent* event) {
+    if (GridKey(event)) {
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+        case Qt::Key_F2:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            OpenCell();
+            return;
+        case Qt::Key_Left:
+            MoveTo(currentIndex().row(), 0);
+            return;
+        case Qt::Key_Right:
+            MoveTo(currentIndex().row(), 1);
+            return;
+        case Qt::Key_Home:
+            MoveTo(mods & Qt::ControlModifier ? 0 : currentIndex().row(), 0);
+            return;
+        case Qt::Key_End:
+            MoveTo(mods & Qt::ControlModifier ? model_->rowCount() - 1 : currentIndex().row(), 1);
+            return;
+        default:
+            break;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint() &&
+        !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Opens the cell with the character in place of its text.
+        edit(currentIndex(), AnyKeyPressed, event);
+        return;
+    }
+    event->ignore();
+}
+
+bool ParameterGrid::OpenCellKey(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            CloseCell();
+            return true;
+        default:
+            return GridKey(event);
+    }
+}
+
+bool ParameterGrid::GridKey(const QKeyEvent* event) {
+    stubwright::ParameterTable& table = model_->Table();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const int row = currentIndex().row();
+    const int column = currentIndex().column();
+    const int lastRow = model_->rowCount() - 1;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            MoveTo(ctrl ? 0 : row - 1, column);
+            return true;
+        case Qt::Key_Down:
+            if (row == lastRow && !ctrl) {
+                CloseCell();
+                table.AppendEmptyEntry();
+            } else {
+                MoveTo(ctrl ? lastRow : row + 1, column);
+            }
+            return true;
+        case Qt::Key_PageUp:
+            MoveTo(row - PageRows(), column);
+            return true;
+        case Qt::Key_PageDown:
+            MoveTo(row + PageRows(), column);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            // Row by row through both columns, wrapping at either end.
+            const int cells = 2 * (lastRow + 1);
+            const bool back = event->key() == Qt::Key_Backtab || mods.testFlag(Qt::ShiftModifier);
+            const int next = (2 * row + column + (back ? cells - 1 : 1)) % cells;
+            MoveTo(next / 2, next % 2);
+            return true;
+        }
+        case Qt::Key_Insert:
+            if (mods == Qt::NoModifier) {
+                CloseCell();
+                table.InsertEmptyEntry();
+                return true;
+            }
+            return false;
+        case Qt::Key_Delete:
+            if (ctrl) {
+                CloseCell();
+                table.DeleteRow(table.CurrentRow());
+                return true;
+            }
+            return false;
+        case Qt::Key_Escape:
+            Escape();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ParameterGrid::Escape() {
+    if (cells_->OpenCellChanged()) {
+        cells_->RevertOpenCell();
+        return;
+    }
+    CloseCell();
+    stubwright::ParameterTable& table = model_->Table();
+    if (table.IsEmptyEntry(table.CurrentRow())) {
+        table.DeleteRow(table.CurrentRow());
+    }
+}
+
+void ParameterGrid::OpenCell() {
+    if (!CellOpen()) {
+        edit(currentIndex());
+    }
+}
+
+void ParameterGrid::CloseCell() {
+    if (QLineEdit* editor = cells_->OpenEditor()) {
+        // A box shown as the text is stored may leave the focus on the editor that then goes.
+        const bool editorFocused = window()->focusWidget() == editor;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (editorFocused) {
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void ParameterGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    cells_->EditorClosed(editor);
+}
+
+void ParameterGrid::MoveTo(int row, int column) {
+    CloseCell();
+    model_->Table().MoveCurrentCell(std::clamp(row, 0, model_->rowCount() - 1) + 1, column);
+}
+
+int ParameterGrid::PageRows() const {
+    return std::max(1, viewport()->height() / rowHeight(0));
+}
+
+void ParameterGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    // Clicks below the last row do nothing; the title row is the header's.
+    if (event->button() != Qt::LeftButton || !cell.isValid()) {
+        return;
+    }
+    if (cell == currentIndex()) {
+        OpenCell();
+    } else {
+        MoveTo(cell.row(), cell.column());
+    }
+}
+
+// A drag selects nothing, a release opens nothing, and a double click does no more than its first
+// click did.
+void ParameterGrid::mouseMoveEvent(QMouseEvent*) {}
+void ParameterGrid::mouseReleaseEvent(QMouseEvent*) {}
+void ParameterGrid::mouseDoubleClickEvent(QMouseEvent*) {}
+
+// Tab never leaves the grid: it moves between cells.
+bool ParameterGrid::focusNextPrevChild(bool next) {
+    const QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+    GridKey(&tab);
+    return true;
 }
 
 void ParameterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

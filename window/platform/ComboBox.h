@@ -1,0 +1,17 @@
+// A combo box whose open list leaves the keyboard to the box: typed characters, Backspace and the
+// arrow keys reach the box as they do while the list is closed, and Enter only closes the list.
+#pragma once
+
+#include <QComboBox>
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    static constexpr int kListRows = 8;
+
+    explicit ComboBox(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
