@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 // The box's edit field: typed characters go through the completion, Backspace forgets the item.
 class ReturnEdit : public QLineEdit {
@@ -44,9 +45,10 @@ bool ReturnBox::Complete(const QString& typed) {
     // Only text typed at the end completes: a completion never drops what follows the caret.
     const int row = end == text.size() ? findText(search, Qt::MatchStartsWith) : -1;
     const bool exact = row >= 0 && itemText(row).compare(search, Qt::CaseInsensitive) == 0;
+    const bool opening = !exact && !view()->isVisible();
     if (exact) {
         hidePopup();
-    } else if (!view()->isVisible()) {
+    } else if (opening) {
         showPopup();
     }
     if (row < 0) {
@@ -58,6 +60,14 @@ bool ReturnBox::Complete(const QString& typed) {
     const auto typedLength = static_cast<int>(search.size());
     const auto length = static_cast<int>(completed.size());
     edit->setSelection(length, typedLength - length);  // the rest, with the caret after the typed part
+    if (opening) {
+        // The focus leaving for the list drops the selection once its queued events are handled.
+        QTimer::singleShot(0, edit, [edit, completed, length, typedLength] {
+            if (edit->text() == completed && !edit->hasSelectedText()) {
+                edit->setSelection(length, typedLength - length);
+            }
+        });
+    }
     return true;
 }
 
