@@ -164,6 +164,7 @@ void GridEditingTest::keys() {
         QCOMPARE(cell->selectedText(), QString("B"));
     }
     QVERIFY(grid_->hasFocus() || (cell && cell->hasFocus()));  // Tab never left the grid
+    QVERIFY(window_->Text(stubwright::Control::MethodDeclaration).empty());  // Enter never created
 }
 
 void GridEditingTest::equalsSignInANameIsRefused() {
