@@ -43,9 +43,7 @@ class GridEditingTest : public QObject {
 private slots:
     void init() {
         window_ = new TFormStubwright;
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(testsupport::ShowActive(window_));
         grid_ = Find<QTableView>(window_, "MethodParameters");
         grid_->setFocus();
     }

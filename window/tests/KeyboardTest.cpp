@@ -26,9 +26,7 @@ class KeyboardTest : public QObject {
 private slots:
     void init() {
         window_ = new TFormStubwright;
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(testsupport::ShowActive(window_));
         pages_ = Find<QTabWidget>(window_, "PageControl1");
         kind_ = Find<QComboBox>(window_, "MethodType");
         returns_ = Find<QComboBox>(window_, "MethodReturn");

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,13 @@ Widget* Find(const QWidget* window, const char* name) {
         qFatal("no control named %s", name);
     }
     return widget;
+}
+
+// Shows the window and waits until it is the active one, as a user's window is; false if not.
+inline bool ShowActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 // Closes the next modal box once it shows, handing it to the check first.
