@@ -17,6 +17,7 @@
 #include "platform/ParameterGrid.h"
 #include "platform/ParameterTableModel.h"
 #include "platform/ReturnBox.h"
+#include "platform/SingleLine.h"
 
 namespace {
 
@@ -179,6 +180,7 @@ void TFormStubwright::CreatePageResult(QWidget* page) {
     scale_.Place(Label3, 8, 16, 54, 13);
 
     MethodDeclaration = Named(new QLineEdit(page), "MethodDeclaration");
+    platform::MakeSingleLine(MethodDeclaration);
     OwnFont(MethodDeclaration, courier, scale_(kFontPixels), true);
     scale_.Place(MethodDeclaration, 8, 32, 425, 22);
 

@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "SingleLine.h"
+
 LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent), label_(new QLabel(caption, parent)) {
+    platform::MakeSingleLine(this);
     label_->setBuddy(this);
     label_->adjustSize();
     PlaceLabel();

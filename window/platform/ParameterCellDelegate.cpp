@@ -6,6 +6,7 @@
 
 #include "ErrorBox.h"
 #include "ParameterTable.h"
+#include "SingleLine.h"
 
 ParameterCellDelegate::ParameterCellDelegate(KeyHandler openCellKeys, QObject* parent)
     : QStyledItemDelegate(parent), openCellKeys_(std::move(openCellKeys)) {}
@@ -14,6 +15,7 @@ QWidget* ParameterCellDelegate::createEditor(QWidget* parent, const QStyleOption
                                              const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    platform::MakeSingleLine(editor);
     const QPersistentModelIndex cell(index);
     auto* model = const_cast<QAbstractItemModel*>(index.model());
     connect(editor, &QLineEdit::textEdited, this,

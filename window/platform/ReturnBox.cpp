@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "SingleLine.h"
+
 // The box's edit field: typed characters go through the completion, Backspace forgets the item.
 class ReturnEdit : public QLineEdit {
 public:
@@ -32,6 +34,7 @@ private:
 ReturnBox::ReturnBox(QWidget* parent) : ComboBox(parent) {
     setEditable(true);
     setLineEdit(new ReturnEdit(this));
+    platform::MakeSingleLine(lineEdit());
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
 }
