@@ -45,13 +45,17 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (event->type() == QEvent::ShortcutOverride || ClosesTheList(key) ||
-        key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+    if (event->type() == QEvent::ShortcutOverride || ClosesTheList(key)) {
         return QComboBox::eventFilter(watched, event);
     }
-    QWidget* typingTarget = lineEdit() ? static_cast<QWidget*>(lineEdit()) : this;
     QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                    static_cast<quint16>(key->count()));
-    QCoreApplication::sendEvent(typingTarget, &copy);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Tab closes the list and moves on, as from the closed box.
+        hidePopup();
+        QCoreApplication::sendEvent(this, &copy);
+        return true;
+    }
+    QCoreApplication::sendEvent(lineEdit() ? static_cast<QWidget*>(lineEdit()) : this, &copy);
     return true;
 }

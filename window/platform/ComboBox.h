@@ -1,5 +1,6 @@
 // A combo box whose open list leaves the keyboard to the box: typed characters, Backspace and the
-// arrow keys reach the box as they do while the list is closed, and Enter only closes the list.
+// arrow keys reach the box as they do while the list is closed, Enter only closes the list, and
+// Tab closes it and moves on.
 #pragma once
 
 #include <QComboBox>

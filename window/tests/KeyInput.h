@@ -2,7 +2,7 @@
 // control or to an open list, as the platform's own key events are handed on.
 //
 // A key script is plain text typed as it stands, with named keys in braces: {Enter} {Esc} {Tab}
-// {S-Tab} {C-Tab} {C-S-Tab} {BS} {Del} {C-Del} {Ins} {F2} {Up} {Down} {Left} {Right} {Home}
+// {S-Tab} {C-Tab} {C-S-Tab} {BS} {Del} {C-Del} {Ins} {F2} {F4} {Up} {Down} {Left} {Right} {Home}
 // {End} {C-Up} {C-Down} {C-Home} {C-End} {PgUp} {PgDn}, and {pause} for a rest longer than the
 // keyboard input interval.
 #pragma once
@@ -25,7 +25,7 @@ inline NamedKey KeyNamed(const QString& name) {
     static const QHash<QString, Qt::Key> keys = {
         {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},   {"Tab", Qt::Key_Tab},
         {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete},   {"Ins", Qt::Key_Insert},
-        {"F2", Qt::Key_F2},        {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
+        {"F2", Qt::Key_F2},        {"F4", Qt::Key_F4},        {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
         {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},  {"Home", Qt::Key_Home},
         {"End", Qt::Key_End},      {"PgUp", Qt::Key_PageUp},  {"PgDn", Qt::Key_PageDown}};
     Qt::KeyboardModifiers modifiers;

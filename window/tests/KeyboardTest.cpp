@@ -44,6 +44,7 @@ private slots:
     void returnBoxCompletes();
     void completedTextIsGeneratedAsTyped();
     void listsDropDownBelowTheirBoxWithEightRows();
+    void tabClosesAnOpenListAndMovesOn();
     void enter_data();
     void enter();
     void ctrlTabSwitchesPages_data();
@@ -192,6 +193,19 @@ void KeyboardTest::listsDropDownBelowTheirBoxWithEightRows() {
         QCOMPARE(rowsShown, std::min(box->count(), 8));
         box->hidePopup();
     }
+}
+
+void KeyboardTest::tabClosesAnOpenListAndMovesOn() {
+    Focus("MethodReturn");
+    Type(returns_, "int{Tab}");
+    QVERIFY(!returns_->view()->isVisible());
+    QCOMPARE(returns_->currentText(), QString("int64"));
+    QCOMPARE(QApplication::focusWidget(), Widget("MethodParameters"));
+    Focus("MethodType");
+    Type(kind_, "{F4}f{S-Tab}");
+    QVERIFY(!kind_->view()->isVisible());
+    QCOMPARE(kind_->currentText(), QString("function"));
+    QCOMPARE(QApplication::focusWidget(), Widget("TForm"));
 }
 
 void KeyboardTest::enter_data() {
