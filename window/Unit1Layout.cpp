@@ -96,6 +96,7 @@ void OwnFont(QWidget* widget, const QString& family, int pixels, bool bold = fal
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setStyleStrategy(platform::kLongTextStrategy);
     widget->setFont(font);
 }
 

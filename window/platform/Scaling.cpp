@@ -21,6 +21,7 @@ QFont WindowFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(ScaledFontPixels(kWindowFontPixels,
                                        QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    font.setStyleStrategy(kLongTextStrategy);
     return font;
 }
 

@@ -1,0 +1,105 @@
+// Cost of the window's own actions on the real widgets (offscreen): Create from the press to
+// both fields holding their texts, "+" on a large table, and a mebibyte pasted into Name.
+#include <benchmark/benchmark.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Unit1.h"
+#include "platform/Application.h"
+#include "platform/ApplicationSetup.h"
+
+namespace {
+
+stubwright::ParameterTable TableOf(int entries) {
+    std::vector<stubwright::Parameter> parameters;
+    for (int i = 0; i < entries; ++i) {
+        parameters.push_back({"Param" + std::to_string(i), "TFormatSettings"});
+    }
+    return stubwright::ParameterTable(std::move(parameters));
+}
+
+// A shown window, as the user has it; Create leaves it on the Result page, which each run keeps.
+struct ShownWindow {
+    ShownWindow() {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            qFatal("the window was never exposed");
+        }
+    }
+    TFormStubwright window;
+};
+
+void CreatePressed(benchmark::State& state) {
+    ShownWindow shown;
+    TFormStubwright& window = shown.window;
+    window.Parameters() = TableOf(static_cast<int>(state.range(0)));
+    window.SelectKind(stubwright::kFunctionItem);
+    window.SetText(stubwright::Control::MethodName, "Calculate");
+    window.SetText(stubwright::Control::MethodReturn, "Integer");
+    auto* create = window.findChild<QPushButton*>("ButtonCreate");
+    for (auto _ : state) {
+        // Emptied between runs, so that each press writes both texts anew.
+        state.PauseTiming();
+        window.SetText(stubwright::Control::MethodDeclaration, "");
+        window.SetText(stubwright::Control::MethodCode, "");
+        window.ShowPage(stubwright::Page::Create);
+        state.ResumeTiming();
+        create->click();
+        benchmark::DoNotOptimize(window.Text(stubwright::Control::MethodCode));
+    }
+    state.counters["declaration_chars"] =
+        static_cast<double>(window.Text(stubwright::Control::MethodDeclaration).size());
+}
+BENCHMARK(CreatePressed)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void PlusOnALargeTable(benchmark::State& state) {
+    ShownWindow shown;
+    TFormStubwright& window = shown.window;
+    window.Parameters() = TableOf(static_cast<int>(state.range(0)));
+    auto* plus = shown.window.findChild<QPushButton*>("ButtonParamAdd");
+    for (auto _ : state) {
+        plus->click();
+        // Each press adds a row at the end; taking it off again keeps the table at its size.
+        state.PauseTiming();
+        window.Parameters().DeleteRow(window.Parameters().RowCount() - 1);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PlusOnALargeTable)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void PasteIntoName(benchmark::State& state) {
+    ShownWindow shown;
+    QString text;
+    while (text.size() < state.range(0)) {
+        text += QStringLiteral("Name_Имя_\U0001F600");
+    }
+    text.truncate(state.range(0));
+    QGuiApplication::clipboard()->setText(text);
+    auto* name = shown.window.findChild<QLineEdit*>("MethodName");
+    for (auto _ : state) {
+        state.PauseTiming();
+        name->clear();
+        state.ResumeTiming();
+        name->paste();
+        QCoreApplication::processEvents();  // the field repaints its new text
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(PasteIntoName)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::Application application(argc, argv);
+    platform::SetUpApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
