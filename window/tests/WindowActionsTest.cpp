@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -227,6 +229,56 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(window_, "ButtonCopyDeclaration"), Qt::LeftButton);
         QCOMPARE(seen.text, QString("Cannot open clipboard."));
         QVERIFY(window_->isVisible());
+    }
+
+    // The server refuses a take of the clipboard stamped earlier than the owner's; a user's
+    // click stamps the take with its own time, which a window made after the owner also knows.
+    void copyDoesNotWaitForAClipboardOwnerThatNeverAnswers_data() {
+        QTest::addColumn<bool>("windowAfterOwner");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("window made after the owner: copied") << true << false;
+        QTest::newRow("owner newer than the window: refused") << false << true;
+    }
+
+    void copyDoesNotWaitForAClipboardOwnerThatNeverAnswers() {
+        QFETCH(bool, windowAfterOwner);
+        QFETCH(bool, refused);
+        if (!QGuiApplication::clipboard()->supportsSelection()) {
+            QSKIP("needs an X server, where another program can own the clipboard");
+        }
+        QProcess holder;
+        holder.start(STUBWRIGHT_HOLDCLIPBOARD, {"60"});
+        QVERIFY2(holder.waitForReadyRead(10000), "holdclipboard took no clipboard");
+        QVERIFY(holder.readAll().startsWith("owner="));
+        if (windowAfterOwner) {
+            cleanup();
+            init();
+        }
+
+        qint64 tookMs = -1;
+        bool seenRefused = false;
+        window_->SetClipboardWriter([&](const QString& text) {
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                platform::PutOnClipboard(text);
+            } catch (const platform::ClipboardError&) {
+                seenRefused = true;
+            }
+            tookMs = timer.elapsed();
+        });
+        window_->SetText(Control::MethodDeclaration, "procedure Hung;");
+        pages_->setCurrentIndex(1);
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCopyDeclaration"), Qt::LeftButton);
+        const bool copied = QGuiApplication::clipboard()->ownsClipboard() &&
+                            QGuiApplication::clipboard()->text() == "procedure Hung;";
+        holder.terminate();
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(seenRefused, refused);
+        QCOMPARE(copied, !refused);
+        qInfo("clipboard written or refused in %lld ms beside a hung owner", tookMs);
+        // Asking the hung owner takes Qt's clipboard timeout of 5 s, or three of them.
+        QVERIFY2(tookMs >= 0 && tookMs < 1000, qPrintable(QString::number(tookMs)));
     }
 
     void errorOutsideAnyHandlerIsCaughtByTheApplication() {
