@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "Controls.h"
 #include "EditingRules.h"
@@ -88,6 +89,7 @@ private:
     ClipboardWriter putOnClipboard_;
     SiteOpener openSite_;
     bool shown_ = false;
+    std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 
     PageControl* PageControl1;
     QWidget* TabSheet1;

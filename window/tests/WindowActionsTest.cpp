@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 #include "BuildSettings.h"
@@ -180,6 +184,62 @@ private slots:
         QCOMPARE(duringInner, kHighlight);
         QCOMPARE(BaseOf(output), former);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());  // an empty field copies ""
+    }
+
+    // A held key or a burst of clicks delivers its presses during the first one's highlight.
+    void burstOfCopiesStaysShallowAndEndsInTheFormerColour_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("alternate");
+        QTest::newRow("clicks on one button") << "click" << false;
+        QTest::newRow("space bar on one button") << "space" << false;
+        QTest::newRow("clicks on both buttons in turn") << "click" << true;
+    }
+
+    void burstOfCopiesStaysShallowAndEndsInTheFormerColour() {
+        QFETCH(QString, press);
+        QFETCH(bool, alternate);
+        constexpr int kPresses = 3000;
+        pages_->setCurrentIndex(1);
+        QWidget* fields[] = {Find<QWidget>(window_, "MethodCode"),
+                             Find<QWidget>(window_, "MethodDeclaration")};
+        QPushButton* buttons[] = {Find<QPushButton>(window_, "ButtonCopyCode"),
+                                  Find<QPushButton>(window_, "ButtonCopyDeclaration")};
+        const QColor former[] = {BaseOf(fields[0]), BaseOf(fields[1])};
+
+        // Stack addresses fall as calls nest; the writer runs at every press's depth.
+        int copies = 0;
+        const char* firstFrame = nullptr;
+        std::ptrdiff_t deepestBytes = 0;
+        window_->SetClipboardWriter([&](const QString&) {
+            const auto* here = static_cast<const char*>(__builtin_frame_address(0));
+            if (!firstFrame) {
+                firstFrame = here;
+            }
+            deepestBytes = std::max(deepestBytes, firstFrame - here);
+            ++copies;
+        });
+        for (int i = 1; i <= kPresses; ++i) {
+            QPushButton* button = buttons[alternate ? i % 2 : 0];
+            const QPoint centre = button->rect().center();
+            if (press == "click") {
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QCoreApplication::postEvent(
+                        button, new QMouseEvent(type, centre, button->mapToGlobal(centre),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                }
+            } else {
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QCoreApplication::postEvent(button, new QKeyEvent(type, Qt::Key_Space, {}));
+                }
+            }
+        }
+        QTest::mouseClick(buttons[0], Qt::LeftButton);
+        QCOMPARE(copies, kPresses + 1);
+        QCOMPARE(BaseOf(fields[0]), former[0]);
+        QCOMPARE(BaseOf(fields[1]), former[1]);
+        qInfo("%d presses nested %td bytes of stack below the first", copies, deepestBytes);
+        // Each nested press took kilobytes; one level per field takes far less than this.
+        QVERIFY2(deepestBytes < 256 * 1024, qPrintable(QString::number(deepestBytes)));
     }
 
     void errorInAHandlerShowsTheErrorBox_data() {
