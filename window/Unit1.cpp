@@ -140,15 +140,27 @@ void TFormStubwright::ButtonCopyCodeClick() {
     CopyWithHighlight(Control::MethodCode);
 }
 
-// A press during the wait runs this again inside it: each run restores the colour it found.
+// A press arrives inside the wait of the highlight before it. Were each press to wait there in
+// turn, a held key or a burst of clicks would nest until the stack overflows; instead a press
+// during its own field's highlight restarts that highlight and returns, so presses nest at most
+// one level per output field.
 void TFormStubwright::CopyWithHighlight(Control field) {
     putOnClipboard_(QString::fromStdString(Text(field)));
+    int& waitsLeft = highlightWaitsLeft_[field];
+    const bool running = waitsLeft > 0;
+    waitsLeft = kHighlightWaits;
+    if (running) {
+        return;
+    }
     QWidget* widget = OutputField(field);
     QPalette colours = widget->palette();
     const QColor former = colours.color(QPalette::Base);
     colours.setColor(QPalette::Base, kHighlight);
     widget->setPalette(colours);
-    wait(kHighlightWaits);
+    while (waitsLeft > 0) {
+        --waitsLeft;
+        wait(1);
+    }
     colours = widget->palette();
     colours.setColor(QPalette::Base, former);
     widget->setPalette(colours);

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "Controls.h"
 #include "EditingRules.h"
@@ -93,6 +94,7 @@ private:
     SiteOpener openSite_;
     bool shown_ = false;
     KeyRouting* keys_;
+    std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 
     PageControl* PageControl1;
     QWidget* TabSheet1;

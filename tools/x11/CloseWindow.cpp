@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "XWindow.h"
 
@@ -18,11 +19,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "closewindow: not a window id: %s\n", argv[1]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "closewindow: cannot open display %s\n", XDisplayName(nullptr));
+    DisplayConnection connection;
+    try {
+        connection = OpenDisplay();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "closewindow: %s\n", error.what());
         return 1;
     }
+    Display* display = connection.get();
     XErrorTrap trap;
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
@@ -36,7 +40,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     SendDeleteWindow(display, window);
-    const bool failed = trap.Failed(display);
-    XCloseDisplay(display);
-    return failed ? 1 : 0;
+    return trap.Failed(display) ? 1 : 0;
 }

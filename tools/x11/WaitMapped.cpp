@@ -169,10 +169,8 @@ int ReportEnd(ChildProcess& child) {
 }
 
 int Run(const Options& options) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        throw Failure{6, std::string("cannot open display ") + XDisplayName(nullptr)};
-    }
+    const DisplayConnection connection = OpenDisplay();
+    Display* display = connection.get();
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     // Subscribe before the launch, so that no map can come unseen.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
@@ -212,7 +210,6 @@ int Run(const Options& options) {
         throw Failure{5, "the program did not end within " +
                              std::to_string(options.exit_timeout_ms) + " ms; killed"};
     }
-    XCloseDisplay(display);
     return ReportEnd(child);
 }
 

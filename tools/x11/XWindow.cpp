@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace stubwright::x11 {
@@ -43,6 +44,14 @@ std::optional<std::vector<Item>> ReadProperty(Display* display, Window window, c
 }
 
 }  // namespace
+
+DisplayConnection OpenDisplay() {
+    DisplayConnection display(XOpenDisplay(nullptr));
+    if (!display) {
+        throw std::runtime_error(std::string("cannot open display ") + XDisplayName(nullptr));
+    }
+    return display;
+}
 
 XErrorTrap::XErrorTrap() : previous_(XSetErrorHandler(RecordError)) {}
 

@@ -4,10 +4,21 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace stubwright::x11 {
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+// A connection to the X server that closes on every way out of its scope.
+using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
+
+// Connects to $DISPLAY; throws std::runtime_error naming the display when that fails.
+DisplayConnection OpenDisplay();
 
 // Keeps X errors (a window that vanished, a bad id) from ending the program; remembers the last.
 class XErrorTrap {

@@ -3,14 +3,20 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 #include "BuildSettings.h"
@@ -180,6 +186,62 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());  // an empty field copies ""
     }
 
+    // A held key or a burst of clicks delivers its presses during the first one's highlight.
+    void burstOfCopiesStaysShallowAndEndsInTheFormerColour_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("alternate");
+        QTest::newRow("clicks on one button") << "click" << false;
+        QTest::newRow("space bar on one button") << "space" << false;
+        QTest::newRow("clicks on both buttons in turn") << "click" << true;
+    }
+
+    void burstOfCopiesStaysShallowAndEndsInTheFormerColour() {
+        QFETCH(QString, press);
+        QFETCH(bool, alternate);
+        constexpr int kPresses = 3000;
+        pages_->setCurrentIndex(1);
+        QWidget* fields[] = {Find<QWidget>(window_, "MethodCode"),
+                             Find<QWidget>(window_, "MethodDeclaration")};
+        QPushButton* buttons[] = {Find<QPushButton>(window_, "ButtonCopyCode"),
+                                  Find<QPushButton>(window_, "ButtonCopyDeclaration")};
+        const QColor former[] = {BaseOf(fields[0]), BaseOf(fields[1])};
+
+        // Stack addresses fall as calls nest; the writer runs at every press's depth.
+        int copies = 0;
+        const char* firstFrame = nullptr;
+        std::ptrdiff_t deepestBytes = 0;
+        window_->SetClipboardWriter([&](const QString&) {
+            const auto* here = static_cast<const char*>(__builtin_frame_address(0));
+            if (!firstFrame) {
+                firstFrame = here;
+            }
+            deepestBytes = std::max(deepestBytes, firstFrame - here);
+            ++copies;
+        });
+        for (int i = 1; i <= kPresses; ++i) {
+            QPushButton* button = buttons[alternate ? i % 2 : 0];
+            const QPoint centre = button->rect().center();
+            if (press == "click") {
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QCoreApplication::postEvent(
+                        button, new QMouseEvent(type, centre, button->mapToGlobal(centre),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                }
+            } else {
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QCoreApplication::postEvent(button, new QKeyEvent(type, Qt::Key_Space, {}));
+                }
+            }
+        }
+        QTest::mouseClick(buttons[0], Qt::LeftButton);
+        QCOMPARE(copies, kPresses + 1);
+        QCOMPARE(BaseOf(fields[0]), former[0]);
+        QCOMPARE(BaseOf(fields[1]), former[1]);
+        qInfo("%d presses nested %td bytes of stack below the first", copies, deepestBytes);
+        // Each nested press took kilobytes; one level per field takes far less than this.
+        QVERIFY2(deepestBytes < 256 * 1024, qPrintable(QString::number(deepestBytes)));
+    }
+
     void errorInAHandlerShowsTheErrorBox_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
@@ -227,6 +289,56 @@ private slots:
         QTest::mouseClick(Find<QPushButton>(window_, "ButtonCopyDeclaration"), Qt::LeftButton);
         QCOMPARE(seen.text, QString("Cannot open clipboard."));
         QVERIFY(window_->isVisible());
+    }
+
+    // The server refuses a take of the clipboard stamped earlier than the owner's; a user's
+    // click stamps the take with its own time, which a window made after the owner also knows.
+    void copyDoesNotWaitForAClipboardOwnerThatNeverAnswers_data() {
+        QTest::addColumn<bool>("windowAfterOwner");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("window made after the owner: copied") << true << false;
+        QTest::newRow("owner newer than the window: refused") << false << true;
+    }
+
+    void copyDoesNotWaitForAClipboardOwnerThatNeverAnswers() {
+        QFETCH(bool, windowAfterOwner);
+        QFETCH(bool, refused);
+        if (!QGuiApplication::clipboard()->supportsSelection()) {
+            QSKIP("needs an X server, where another program can own the clipboard");
+        }
+        QProcess holder;
+        holder.start(STUBWRIGHT_HOLDCLIPBOARD, {"60"});
+        QVERIFY2(holder.waitForReadyRead(10000), "holdclipboard took no clipboard");
+        QVERIFY(holder.readAll().startsWith("owner="));
+        if (windowAfterOwner) {
+            cleanup();
+            init();
+        }
+
+        qint64 tookMs = -1;
+        bool seenRefused = false;
+        window_->SetClipboardWriter([&](const QString& text) {
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                platform::PutOnClipboard(text);
+            } catch (const platform::ClipboardError&) {
+                seenRefused = true;
+            }
+            tookMs = timer.elapsed();
+        });
+        window_->SetText(Control::MethodDeclaration, "procedure Hung;");
+        pages_->setCurrentIndex(1);
+        QTest::mouseClick(Find<QPushButton>(window_, "ButtonCopyDeclaration"), Qt::LeftButton);
+        const bool copied = QGuiApplication::clipboard()->ownsClipboard() &&
+                            QGuiApplication::clipboard()->text() == "procedure Hung;";
+        holder.terminate();
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(seenRefused, refused);
+        QCOMPARE(copied, !refused);
+        qInfo("clipboard written or refused in %lld ms beside a hung owner", tookMs);
+        // Asking the hung owner takes Qt's clipboard timeout of 5 s, or three of them.
+        QVERIFY2(tookMs >= 0 && tookMs < 1000, qPrintable(QString::number(tookMs)));
     }
 
     void errorOutsideAnyHandlerIsCaughtByTheApplication() {

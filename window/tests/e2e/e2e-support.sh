@@ -11,8 +11,8 @@ create_button=(362 239)   # ButtonCreate
 result_tab=(224 11)
 copy_declaration=(359 41) # ButtonCopyDeclaration
 copy_code=(359 97)        # ButtonCopyCode
-declaration_blank=(12 66) # inside MethodDeclaration, left of its text
-code_blank=(12 200)       # inside MethodCode, left of its text
+declaration_blank=(100 58) # inside MethodDeclaration, above its text
+code_blank=(100 113)      # inside MethodCode, above its first line
 pale_yellow=FFFF80
 
 work=$(mktemp -d)
