@@ -53,6 +53,7 @@ private slots:
     void keys();
     void equalsSignInANameIsRefused();
     void clicks();
+    void leavingTheGridDeletesNothing();
     void seventhParameterBringsTheScrollBar();
     void nameColumnDragsToAnyWidthAboveOnePixel();
 
@@ -213,6 +214,22 @@ void GridEditingTest::clicks() {
     QTest::mouseClick(grid_->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(60, 9));
     QCOMPARE(grid_->currentIndex(), grid_->model()->index(1, 1));
     QCOMPARE(EntriesOf(window_->Parameters()), QString("A:T,B:U"));
+}
+
+void GridEditingTest::leavingTheGridDeletesNothing() {
+    window_->Parameters() = TableOf("A:T,B:U");
+    window_->Parameters().SetCurrentCell(2, 0);
+    Type(grid_, "{Ins}{C-Tab}");  // the keyboard's way out
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window_, "MethodName"));
+    QCOMPARE(EntriesOf(window_->Parameters()), QString("A:T,:,B:U"));
+
+    grid_->setFocus();
+    Type(grid_, "{F2}");
+    auto* form = Find<QLineEdit>(window_, "TForm");
+    QTest::mouseClick(form, Qt::LeftButton);  // the mouse's, from an open cell
+    QCOMPARE(QApplication::focusWidget(), form);
+    QVERIFY(!OpenCell());
+    QCOMPARE(EntriesOf(window_->Parameters()), QString("A:T,:,B:U"));
 }
 
 void GridEditingTest::seventhParameterBringsTheScrollBar() {
