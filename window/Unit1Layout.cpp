@@ -81,9 +81,11 @@ QPushButton* Button(const QString& caption, QWidget* page, const char* name) {
     return button;
 }
 
+// The hint also tells a screen reader's user what the control does.
 void Hint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setToolTipDuration(platform::kHintShownMs);
+    widget->setAccessibleDescription(hint);
 }
 
 void Bold(QWidget* widget) {
@@ -114,6 +116,7 @@ void TabOrder(std::initializer_list<QWidget*> order) {
 
 void TFormStubwright::CreatePageCreate(QWidget* page) {
     ButtonNew = Button(QStringLiteral(" New"), page, "ButtonNew");
+    ButtonNew->setAccessibleName(QStringLiteral("New"));
     scale_.Place(ButtonNew, 8, 10, 129, 25);
 
     Label1 = Named(new QLabel(QStringLiteral("Type"), page), "Label1");
@@ -122,6 +125,7 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     MethodType = Named(new KindBox(page), "MethodType");
     MethodType->addItems({QStringLiteral("procedure"), QStringLiteral("function")});
     MethodType->setCurrentIndex(stubwright::kNoKind);
+    MethodType->setAccessibleName(Label1->text());
     scale_.Place(MethodType, 8, 64, 81, 21);
 
     MethodName = Named(new LabeledEdit(QStringLiteral("Name"), page), "MethodName");
@@ -138,21 +142,25 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
         MethodReturn->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
     }
     MethodReturn->setCurrentIndex(-1);
+    MethodReturn->setAccessibleName(Label2->text());
     scale_.Place(MethodReturn, 288, 64, 145, 21);
 
     parameterTable_ = new ParameterTableModel(this);
     MethodParameters = Named(new ParameterGrid(parameterTable_, page), "MethodParameters");
     Hint(MethodParameters, QStringLiteral("Double click to edit"));
+    MethodParameters->setAccessibleName(QStringLiteral("Parameter table"));
     scale_.Place(MethodParameters, 8, 104, 249, 137);
 
     ButtonParamAdd = Button(QStringLiteral("+"), page, "ButtonParamAdd");
     Bold(ButtonParamAdd);
     Hint(ButtonParamAdd, QStringLiteral("Add new parameter"));
+    ButtonParamAdd->setAccessibleName(ButtonParamAdd->toolTip());
     scale_.Place(ButtonParamAdd, 257, 105, 21, 20);
 
     ButtonParamRemove = Button(QStringLiteral("-"), page, "ButtonParamRemove");
     Bold(ButtonParamRemove);
     Hint(ButtonParamRemove, QStringLiteral("Remove parameter"));
+    ButtonParamRemove->setAccessibleName(ButtonParamRemove->toolTip());
     scale_.Place(ButtonParamRemove, 257, 125, 21, 20);
 
     TForm = Named(new LabeledEdit(QStringLiteral("Form"), page), "TForm");
@@ -175,6 +183,7 @@ void TFormStubwright::CreatePageResult(QWidget* page) {
 
     ButtonCopyDeclaration = Button(QStringLiteral("Copy"), page, "ButtonCopyDeclaration");
     Hint(ButtonCopyDeclaration, QStringLiteral("Copy to Clipboard"));
+    ButtonCopyDeclaration->setAccessibleName(QStringLiteral("Copy declaration"));
     scale_.Place(ButtonCopyDeclaration, 282, 6, 150, 25);
 
     Label3 = Named(new QLabel(QStringLiteral("Declaration"), page), "Label3");
@@ -183,10 +192,12 @@ void TFormStubwright::CreatePageResult(QWidget* page) {
     MethodDeclaration = Named(new QLineEdit(page), "MethodDeclaration");
     platform::MakeSingleLine(MethodDeclaration);
     OwnFont(MethodDeclaration, courier, scale_(kFontPixels), true);
+    MethodDeclaration->setAccessibleName(Label3->text());
     scale_.Place(MethodDeclaration, 8, 32, 425, 22);
 
     ButtonCopyCode = Button(QStringLiteral("Copy"), page, "ButtonCopyCode");
     Hint(ButtonCopyCode, QStringLiteral("Copy to Clipboard"));
+    ButtonCopyCode->setAccessibleName(QStringLiteral("Copy code"));
     scale_.Place(ButtonCopyCode, 282, 62, 150, 25);
 
     Label4 = Named(new QLabel(QStringLiteral("Code"), page), "Label4");
@@ -194,6 +205,7 @@ void TFormStubwright::CreatePageResult(QWidget* page) {
 
     MethodCode = Named(new CodeEdit(page), "MethodCode");
     OwnFont(MethodCode, courier, scale_(kFontPixels));
+    MethodCode->setAccessibleName(Label4->text());
     scale_.Place(MethodCode, 8, 88, 425, 153);
 
     TabOrder({ButtonCopyCode, MethodDeclaration, MethodCode, ButtonCopyDeclaration});
@@ -229,6 +241,8 @@ void TFormStubwright::CreatePageAbout(QWidget* page) {
     Label12 = caption("Label12", "Site:", 150, 152, 22);
 
     LabelSite = Named(new LinkLabel(QString::fromUtf8(build::kSite), page), "LabelSite");
+    LabelSite->setAccessibleName(QStringLiteral("Site"));
+    LabelSite->setAccessibleDescription(QStringLiteral("Opens %1 in your browser").arg(LabelSite->text()));
     scale_.Place(LabelSite, 184, 152, 63, 13);
 
     Label13 = value("Label13", QStringLiteral("If you have something to tell me, "), 16, 208, 162);

@@ -8,6 +8,7 @@
 LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent), label_(new QLabel(caption, parent)) {
     platform::MakeSingleLine(this);
+    setAccessibleName(caption);
     label_->setBuddy(this);
     label_->adjustSize();
     PlaceLabel();
