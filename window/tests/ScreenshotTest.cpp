@@ -1,4 +1,5 @@
-// Renders each page to a PNG and checks that no caption, label, button or tab text is clipped.
+// Renders each page to a PNG and checks that no caption, label, button or tab text is clipped;
+// run at several screen densities, each run naming its pictures after its own (STUBWRIGHT_DPI).
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "Unit1.h"
 #include "WindowTestSupport.h"
+#include "platform/Scaling.h"
 
 using testsupport::Find;
 
@@ -47,7 +49,9 @@ private slots:
 
         const QString folder = QStringLiteral(STUBWRIGHT_SCREENSHOT_DIR);
         QVERIFY(QDir().mkpath(folder));
-        const QString file = folder + "/" + QTest::currentDataTag() + "-page.png";
+        const QString density = qEnvironmentVariable("STUBWRIGHT_DPI");
+        const QString file = folder + "/" + (density.isEmpty() ? "" : density + "-") +
+                             QTest::currentDataTag() + "-page.png";
         QVERIFY(window_->grab().save(file));
 
         for (const QLabel* label : page->findChildren<QLabel*>()) {
@@ -63,6 +67,15 @@ private slots:
             QVERIFY2(TextWidth(button, button->text()) + margin <= button->width(),
                      qPrintable(button->objectName()));
         }
+    }
+
+    // Qt scales by the device pixel ratio, the window by its font's measured height.
+    void windowFollowsTheDensityAndTheFont() {
+        const double factor =
+            window_->devicePixelRatio() * platform::TextScale(platform::WindowFont());
+        const QImage picture = window_->grab().toImage();
+        QCOMPARE(picture.width(), qRound(450 * factor));
+        QCOMPARE(picture.height(), qRound(280 * factor));
     }
 
     void tabsAndTitles() {
