@@ -138,9 +138,11 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     scale_.Place(Label2, 288, 48, 33, 13);
 
     MethodReturn = Named(new ReturnBox(page), "MethodReturn");
+    QStringList types;
     for (std::string_view type : stubwright::kTypeCatalogue) {
-        MethodReturn->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+        types.append(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
     }
+    MethodReturn->addItems(types);
     MethodReturn->setCurrentIndex(-1);
     MethodReturn->setAccessibleName(Label2->text());
     scale_.Place(MethodReturn, 288, 64, 145, 21);

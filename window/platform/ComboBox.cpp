@@ -22,12 +22,21 @@ bool ClosesTheList(const QKeyEvent* key) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(kListRows);
-    // Installed after the list's own filter, so this one sees the keys first.
-    view()->installEventFilter(this);
     // The list's highlight follows the box's item, also when the keyboard changes it.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
-        view()->setCurrentIndex(model()->index(row, modelColumn()));
+        if (listWatched_) {
+            view()->setCurrentIndex(model()->index(row, modelColumn()));
+        }
     });
+}
+
+void ComboBox::showPopup() {
+    if (!listWatched_) {
+        // Installed after the list's own filter, so this one sees the keys first.
+        view()->installEventFilter(this);
+        listWatched_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {

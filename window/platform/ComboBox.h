@@ -13,6 +13,12 @@ public:
 
     explicit ComboBox(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The list is made when it first opens, not with the window.
+    bool listWatched_ = false;
 };
