@@ -1,5 +1,7 @@
 #include "EditingRules.h"
 
+#include <random>
+
 #include "AsciiCase.h"
 #include "RandomParameter.h"
 

@@ -3,9 +3,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <string>
 
+#include "BoundedDraw.h"
 #include "ParameterTable.h"
 #include "TypeCatalogue.h"
 
@@ -14,34 +14,35 @@ namespace stubwright {
 // A reserved word of Object Pascal, or Result, compared without case: such a name would not compile.
 bool IsReservedName(const std::string& name);
 
-// Low 32 bits of the high-resolution clock, read afresh on every call.
+// Low 32 bits of the steady clock, read afresh on every call: on Windows it is the performance
+// counter, where the high-resolution clock of MinGW is the system time in 15.6 ms steps.
 inline std::uint32_t ClockSeed() {
     return static_cast<std::uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // Draws, in this order: the type position (again while reserved), the capital letter, the count
 // of small letters less one, the small letters. A reserved name is drawn again as a whole.
+// The engine is a 32-bit one such as std::mt19937, whose output the C++ standard fixes.
 template <class Engine>
 Parameter DrawParameter(Engine& engine) {
-    std::uniform_int_distribution<int> position(0, static_cast<int>(kTypeCatalogue.size()) - 1);
-    std::uniform_int_distribution<int> letter(0, 25);
-    std::uniform_int_distribution<int> extra(0, 4);
+    const auto positions = static_cast<std::uint32_t>(kTypeCatalogue.size());
+    const auto letter = [&engine] { return static_cast<char>(DrawBelow(engine, 26)); };
 
-    int type;
+    std::uint32_t type;
     do {
-        type = position(engine);
-    } while (type < kFirstTypeName);
+        type = DrawBelow(engine, positions);
+    } while (type < static_cast<std::uint32_t>(kFirstTypeName));
 
     std::string name;
     do {
-        name.assign(1, static_cast<char>('A' + letter(engine)));
-        const int smallLetters = extra(engine) + 1;
-        for (int i = 0; i < smallLetters; ++i) {
-            name += static_cast<char>('a' + letter(engine));
+        name.assign(1, static_cast<char>('A' + letter()));
+        const std::uint32_t smallLetters = DrawBelow(engine, 5) + 1;
+        for (std::uint32_t i = 0; i < smallLetters; ++i) {
+            name += static_cast<char>('a' + letter());
         }
     } while (IsReservedName(name));
-    return {name, std::string(kTypeCatalogue[static_cast<size_t>(type)])};
+    return {name, std::string(kTypeCatalogue[type])};
 }
 
 }  // namespace stubwright
