@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cli, VersionIsTheProjects) {
     const ProgramRun run = RunCli({"--version"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "stubwright-cli 1.0.0.4\n");
+    EXPECT_EQ(run.out, "stubwright-cli " STUBWRIGHT_VERSION "\n");
     EXPECT_EQ(run.err, "");
 }
 

@@ -288,7 +288,7 @@ void WindowLayoutTest::tabOrder() {
 
 void WindowLayoutTest::window() {
     QCOMPARE(window_->windowTitle(), QString("Stubwright"));
-    QCOMPARE(QApplication::applicationVersion(), QString("1.0.0.4"));
+    QCOMPARE(QApplication::applicationVersion(), QString(build::kVersion));
     QCOMPARE(QApplication::applicationDisplayName(), QString("Stubwright"));
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(QApplication::keyboardInputInterval(), 500);
