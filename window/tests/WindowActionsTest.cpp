@@ -303,6 +303,9 @@ private slots:
     void copyDoesNotWaitForAClipboardOwnerThatNeverAnswers() {
         QFETCH(bool, windowAfterOwner);
         QFETCH(bool, refused);
+#ifndef STUBWRIGHT_HOLDCLIPBOARD
+        QSKIP("needs holdclipboard, an X11 tool");
+#else
         if (!QGuiApplication::clipboard()->supportsSelection()) {
             QSKIP("needs an X server, where another program can own the clipboard");
         }
@@ -339,6 +342,7 @@ private slots:
         qInfo("clipboard written or refused in %lld ms beside a hung owner", tookMs);
         // Asking the hung owner takes Qt's clipboard timeout of 5 s, or three of them.
         QVERIFY2(tookMs >= 0 && tookMs < 1000, qPrintable(QString::number(tookMs)));
+#endif
     }
 
     void errorOutsideAnyHandlerIsCaughtByTheApplication() {
