@@ -25,6 +25,7 @@
 #include "platform/ParameterGrid.h"
 #include "platform/ParameterTableModel.h"
 #include "platform/ReturnBox.h"
+#include "platform/TimerResolution.h"
 
 using stubwright::Control;
 
@@ -176,7 +177,10 @@ void TFormStubwright::LabelSiteClick() {
     openSite_(QUrl(QString::fromUtf8(build::kSite), QUrl::StrictMode));
 }
 
+// Without fine timer resolution each 1 ms sleep would last a timer tick on Windows, and the
+// highlight about 4 s instead of a quarter of one.
 void TFormStubwright::wait(int n) {
+    const platform::FineTimerResolution fine;
     for (int i = 0; i < n; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         QCoreApplication::processEvents(QEventLoop::AllEvents);
