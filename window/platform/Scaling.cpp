@@ -10,9 +10,6 @@ namespace platform {
 
 namespace {
 
-// Windows measures Tahoma at 11 pixels as 13 high (its win ascent and descent); Qt measures the
-// same font by its typographic box, which is 11. This is that design height in Qt's measure.
-constexpr double kDesignTextHeight = 11.0;
 constexpr int kWindowFontPixels = 11;
 
 }  // namespace
@@ -25,13 +22,23 @@ QFont WindowFont() {
     return font;
 }
 
+// Font engines disagree on a face's height: Qt's Windows engine gives Tahoma at 11 pixels 13 (its
+// win ascent and descent), Qt on Linux 11 (its typographic box). Measuring the design font with
+// this platform's engine keeps the factor at 1 on a 96 dpi screen everywhere.
+double DesignTextHeight(const QFont& windowFont) {
+    QFont design = windowFont;
+    design.setPixelSize(kWindowFontPixels);
+    return std::round(QFontMetricsF(design).height());
+}
+
 int ScaledFontPixels(int designPixels, double logicalDpi) {
     return static_cast<int>(std::lround(designPixels * logicalDpi / 96.0));
 }
 
 double TextScale(const QFont& windowFont) {
     const double measured = std::round(QFontMetricsF(windowFont).height());
-    return measured == kDesignTextHeight ? 1.0 : measured / kDesignTextHeight;
+    const double design = DesignTextHeight(windowFont);
+    return measured == design ? 1.0 : measured / design;
 }
 
 int Scaler::operator()(int pixels) const {

@@ -1,5 +1,5 @@
-// The window is laid out in pixels for a 96 dpi screen on which the window font's text is 13
-// pixels high; these scale it for the screen and font it really gets.
+// The window is laid out in pixels for a 96 dpi screen and the window font at its designed 11
+// pixels; these scale it for the screen and font it really gets.
 #pragma once
 
 #include <QFont>
@@ -19,7 +19,10 @@ QFont WindowFont();
 // The font's pixel height on a screen of the given logical dpi.
 int ScaledFontPixels(int designPixels, double logicalDpi);
 
-// Measured height of "0" in the window font against its designed height, 1 when it matches.
+// The window font's height at its designed 11 pixels, as this platform's font engine measures it.
+double DesignTextHeight(const QFont& windowFont);
+
+// The window font's measured height against its design height, 1 when they match.
 double TextScale(const QFont& windowFont);
 
 class Scaler {

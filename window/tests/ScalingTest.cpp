@@ -41,6 +41,26 @@ private slots:
                        qRound(49 * factor)));
     }
 
+    // The design height is measured with this platform's font engine, not fixed: a face that the
+    // engine measures taller than Tahoma still lays out unscaled at the design size.
+    void designSizeIsUnscaledInEveryFace_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Tahoma") << "Tahoma";
+        QTest::newRow("Liberation Serif") << "Liberation Serif";
+        QTest::newRow("Liberation Mono") << "Liberation Mono";
+    }
+    void designSizeIsUnscaledInEveryFace() {
+        QFETCH(QString, family);
+        QFont font(family);
+        font.setPixelSize(11);
+        qInfo("%s at 11 px: %g high", qPrintable(QFontInfo(font).family()),
+              platform::DesignTextHeight(font));
+        QCOMPARE(platform::TextScale(font), 1.0);
+        font.setPixelSize(22);
+        const double factor = platform::TextScale(font);
+        QVERIFY2(factor > 1.8 && factor < 2.2, qPrintable(QString::number(factor)));
+    }
+
     void windowFontIsTahomaAtElevenPixels() {
         const QFont font = platform::WindowFont();
         QCOMPARE(QFontInfo(font).family(), QString("Tahoma"));
