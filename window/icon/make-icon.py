@@ -99,6 +99,30 @@ def encode_png(rows, palette):
             png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
 
 
+def argb_pixels(rows, palette):
+    """The image's pixels as 0xAARRGGBB words, row by row; transparent pixels are 0."""
+    colour = {character: 0xFF000000 | r << 16 | g << 8 | b for character, (r, g, b) in palette}
+    colour[TRANSPARENT] = 0
+    return [colour[c] for row in rows for c in row]
+
+
+def encode_header(maps, palette):
+    lines = ["// Made by make-icon.py from palette.txt and pixels-*.txt: do not edit.",
+             "#pragma once", "", "#include <cstdint>", "", "namespace icon {", ""]
+    for size in SIZES:
+        words = [f"0x{word:08x}u" for word in argb_pixels(maps[size], palette)]
+        lines.append(f"inline constexpr std::uint32_t kPixels{size}[{size * size}] = {{")
+        lines += ["    " + ", ".join(words[at : at + 8]) + "," for at in range(0, len(words), 8)]
+        lines += ["};", ""]
+    lines.append("struct Image {")
+    lines.append("    int size;")
+    lines.append("    const std::uint32_t* pixels;")
+    lines.append("};")
+    images = ", ".join(f"{{{size}, kPixels{size}}}" for size in SIZES)
+    lines += [f"inline constexpr Image kImages[] = {{{images}}};", "", "}  // namespace icon", ""]
+    return "\n".join(lines)
+
+
 def read_maps(source_dir):
     """Returns the palette and {size: rows} for every size."""
     palette = read_palette(source_dir / "palette.txt")
@@ -126,14 +150,20 @@ def main():
                         help="compare Stubwright.ico with the sources instead of writing it")
     choice.add_argument("--png-dir", type=pathlib.Path,
                         help="write one PNG a size into this folder instead of the icon")
+    choice.add_argument("--header", type=pathlib.Path,
+                        help="write the images as a C++ header of ARGB pixels instead of the icon")
     arguments = parser.parse_args()
     try:
-        if arguments.png_dir:
+        if arguments.png_dir or arguments.header:
             palette, maps = read_maps(HERE)
         else:
             icon = build_icon(HERE)
     except SourceError as error:
         sys.exit(f"make-icon.py: {error}")
+    if arguments.header:
+        arguments.header.parent.mkdir(parents=True, exist_ok=True)
+        arguments.header.write_text(encode_header(maps, palette), encoding="ascii")
+        return
     if arguments.png_dir:
         arguments.png_dir.mkdir(parents=True, exist_ok=True)
         for size in SIZES:

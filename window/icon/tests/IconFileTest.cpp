@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+
+#include "platform/ApplicationIcon.h"
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -159,6 +161,22 @@ private slots:
         QCOMPARE(png.size(), QSize(size, size));
         QVERIFY(png.hasAlphaChannel());
         QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), fromIcon);
+    }
+
+    // The window's icon, compiled in, holds the icon's images pixel for pixel.
+    void compiledInIconIsTheIconsImage_data() { entryAndBitmapHeader_data(); }
+
+    void compiledInIconIsTheIconsImage() {
+        QFETCH(int, index);
+        QFETCH(int, size);
+        QImageReader reader(iconPath);
+        QVERIFY(reader.jumpToImage(index));
+        const QImage fromIcon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage compiledIn = platform::ApplicationIcon()
+                                      .pixmap(QSize(size, size))
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(compiledIn, fromIcon);
     }
 
     void iconOffersEverySize() {
