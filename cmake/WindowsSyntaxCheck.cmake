@@ -8,7 +8,8 @@ set(STUBWRIGHT_WINDOWS_QT_CONFIG [=[
 #define QT_FEATURE_xcb -1
 ]=])
 
-function(stubwright_add_windows_syntax_check)
+# TARGET is the library of the window sources, whose include folders the compile takes.
+function(stubwright_add_windows_syntax_check target)
     find_program(STUBWRIGHT_MINGW_CXX x86_64-w64-mingw32-g++-posix)
     if(NOT STUBWRIGHT_MINGW_CXX)
         message(STATUS "No MinGW-w64 g++: the window sources are not compiled for Windows")
@@ -35,10 +36,12 @@ function(stubwright_add_windows_syntax_check)
     # What Qt's CMake package defines for a Windows build of a Widgets program.
     list(APPEND flags -DUNICODE -D_UNICODE -DWIN32 -D_WIN64 -DQT_CORE_LIB -DQT_GUI_LIB
                       -DQT_WIDGETS_LIB)
-    list(APPEND flags -I${shadow} -I${CMAKE_CURRENT_SOURCE_DIR} -I${CMAKE_CURRENT_BINARY_DIR}
-                      -I${PROJECT_SOURCE_DIR}/generator)
+    # Only our own folders from the target: the others are this machine's (/usr/include among
+    # them), and Qt's go in as system folders, whose warnings are not ours.
+    set(own "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,INCLUDE,^(${PROJECT_SOURCE_DIR}|${PROJECT_BINARY_DIR})/>")
     list(TRANSFORM qt_dirs PREPEND -isystem)
     add_test(NAME WindowSourcesCompileForWindows
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-windows-syntax ${STUBWRIGHT_MINGW_CXX}
-                     ${flags} ${qt_dirs} -- ${sources})
+                     ${flags} -I${shadow} "-I$<JOIN:${own},;-I>" ${qt_dirs} -- ${sources}
+             COMMAND_EXPAND_LISTS)
 endfunction()

@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "TypeCatalogue.h"
 #include "Unit1.h"
+#include "platform/ApplicationIcon.h"
 #include "platform/ApplicationSetup.h"
 #include "platform/AutoSize.h"
 #include "platform/CodeEdit.h"
@@ -32,7 +33,7 @@ constexpr int kTitleFontPixels = 27;
 void TFormStubwright::CreateControls() {
     setObjectName(QStringLiteral("FormStubwright"));
     setWindowTitle(QStringLiteral("Stubwright"));
-    setWindowIcon(QIcon(QStringLiteral(":/Stubwright.ico")));
+    setWindowIcon(platform::ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Builds Stubwright.ico from palette.txt and the pixel maps pixels-48.txt, pixels-32.txt and
 pixels-16.txt. Each map is N lines of N palette characters; every image is stored with 4 bits a
-pixel and a 1-bit transparency (AND) mask.
+pixel and a 1-bit transparency (AND) mask. The same maps give the PNGs of the icon theme.
 
     make-icon.py                 rewrite Stubwright.ico next to this script
     make-icon.py --output FILE   write the icon to FILE instead
     make-icon.py --check         exit 1 unless Stubwright.ico is what the sources make
+    make-icon.py --png-dir DIR   write DIR/Stubwright-N.png for each size N instead
 """
 import argparse
 import pathlib
 import struct
 import sys
+import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 ICON = HERE / "Stubwright.ico"
@@ -79,11 +81,59 @@ def encode_image(rows, palette):
     return header + colours + xor + mask
 
 
-def build_icon(source_dir):
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data +
+            struct.pack(">I", zlib.crc32(kind + data)))
+
+
+def encode_png(rows, palette):
+    """An 8-bit RGBA PNG; transparent pixels are black with alpha 0, as Qt reads them from the
+    icon, so that both compare equal pixel for pixel."""
+    size = len(rows)
+    colour = {character: bytes(rgb) + b"\xff" for character, rgb in palette}
+    colour[TRANSPARENT] = bytes(4)
+    # Each row opens with filter type 0: the bytes as they are.
+    raw = b"".join(b"\0" + b"".join(colour[c] for c in row) for row in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
+
+
+def argb_pixels(rows, palette):
+    """The image's pixels as 0xAARRGGBB words, row by row; transparent pixels are 0."""
+    colour = {character: 0xFF000000 | r << 16 | g << 8 | b for character, (r, g, b) in palette}
+    colour[TRANSPARENT] = 0
+    return [colour[c] for row in rows for c in row]
+
+
+def encode_header(maps, palette):
+    lines = ["// Made by make-icon.py from palette.txt and pixels-*.txt: do not edit.",
+             "#pragma once", "", "#include <cstdint>", "", "namespace icon {", ""]
+    for size in SIZES:
+        words = [f"0x{word:08x}u" for word in argb_pixels(maps[size], palette)]
+        lines.append(f"inline constexpr std::uint32_t kPixels{size}[{size * size}] = {{")
+        lines += ["    " + ", ".join(words[at : at + 8]) + "," for at in range(0, len(words), 8)]
+        lines += ["};", ""]
+    lines.append("struct Image {")
+    lines.append("    int size;")
+    lines.append("    const std::uint32_t* pixels;")
+    lines.append("};")
+    images = ", ".join(f"{{{size}, kPixels{size}}}" for size in SIZES)
+    lines += [f"inline constexpr Image kImages[] = {{{images}}};", "", "}  // namespace icon", ""]
+    return "\n".join(lines)
+
+
+def read_maps(source_dir):
+    """Returns the palette and {size: rows} for every size."""
     palette = read_palette(source_dir / "palette.txt")
     characters = {character for character, _ in palette}
-    images = [encode_image(read_pixels(source_dir / f"pixels-{size}.txt", size, characters),
-                           palette) for size in SIZES]
+    return palette, {size: read_pixels(source_dir / f"pixels-{size}.txt", size, characters)
+                     for size in SIZES}
+
+
+def build_icon(source_dir):
+    palette, maps = read_maps(source_dir)
+    images = [encode_image(maps[size], palette) for size in SIZES]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
     for size, image in zip(SIZES, images):
@@ -98,11 +148,28 @@ def main():
     choice.add_argument("--output", type=pathlib.Path, default=ICON, help="where to write the icon")
     choice.add_argument("--check", action="store_true",
                         help="compare Stubwright.ico with the sources instead of writing it")
+    choice.add_argument("--png-dir", type=pathlib.Path,
+                        help="write one PNG a size into this folder instead of the icon")
+    choice.add_argument("--header", type=pathlib.Path,
+                        help="write the images as a C++ header of ARGB pixels instead of the icon")
     arguments = parser.parse_args()
     try:
-        icon = build_icon(HERE)
+        if arguments.png_dir or arguments.header:
+            palette, maps = read_maps(HERE)
+        else:
+            icon = build_icon(HERE)
     except SourceError as error:
         sys.exit(f"make-icon.py: {error}")
+    if arguments.header:
+        arguments.header.parent.mkdir(parents=True, exist_ok=True)
+        arguments.header.write_text(encode_header(maps, palette), encoding="ascii")
+        return
+    if arguments.png_dir:
+        arguments.png_dir.mkdir(parents=True, exist_ok=True)
+        for size in SIZES:
+            (arguments.png_dir / f"Stubwright-{size}.png").write_bytes(
+                encode_png(maps[size], palette))
+        return
     if arguments.check:
         if not ICON.is_file() or ICON.read_bytes() != icon:
             sys.exit(f"{ICON} is not what palette.txt and pixels-*.txt make: run make-icon.py")

@@ -46,6 +46,8 @@ void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Stubwright"));
     QApplication::setApplicationDisplayName(QStringLiteral("Stubwright"));
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
+    // The desktop matches the window to its installed entry by this.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));
     LoadTahoma();
     // A line edit lays out its text in the application font before it takes its own; with the
     // window font as the application font no second face is loaded for that.

@@ -290,6 +290,7 @@ void WindowLayoutTest::window() {
     QCOMPARE(window_->windowTitle(), QString("Stubwright"));
     QCOMPARE(QApplication::applicationVersion(), QString(build::kVersion));
     QCOMPARE(QApplication::applicationDisplayName(), QString("Stubwright"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("example.stubwright.Stubwright"));
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     QCOMPARE(QApplication::keyboardInputInterval(), 500);
     QCOMPARE(window_->size(), QSize(450, 280));

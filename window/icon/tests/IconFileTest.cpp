@@ -1,11 +1,14 @@
-// Checks Stubwright.ico: the header fields Windows picks an image by, and that Qt reads every image
-// back as the pixels drawn in palette.txt and pixels-*.txt.
+// Checks Stubwright.ico: the header fields Windows picks an image by, that Qt reads every image
+// back as the pixels drawn in palette.txt and pixels-*.txt, and that the icon theme's PNGs are
+// those images.
 #include <QColor>
 #include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+
+#include "platform/ApplicationIcon.h"
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -15,6 +18,7 @@ namespace {
 
 const QString iconDir = QStringLiteral(ICON_DIR);
 const QString iconPath = iconDir + QStringLiteral("/Stubwright.ico");
+const QString pngDir = QStringLiteral(PNG_DIR);
 constexpr int imageCount = 3;
 constexpr int sizes[imageCount] = {48, 32, 16};
 constexpr char transparent = '.';
@@ -140,6 +144,39 @@ private slots:
                                               .arg(read, 8, 16, QChar('0'))));
             }
         }
+    }
+
+    void themePngIsTheIconsImage_data() { entryAndBitmapHeader_data(); }
+
+    void themePngIsTheIconsImage() {
+        QFETCH(int, index);
+        QFETCH(int, size);
+        QImageReader reader(iconPath);
+        QVERIFY(reader.jumpToImage(index));
+        const QImage fromIcon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QString pngPath = pngDir + QString("/Stubwright-%1.png").arg(size);
+        QImageReader pngReader(pngPath, "png");
+        const QImage png = pngReader.read();
+        QVERIFY2(!png.isNull(), qPrintable(pngPath + ": " + pngReader.errorString()));
+        QCOMPARE(png.size(), QSize(size, size));
+        QVERIFY(png.hasAlphaChannel());
+        QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), fromIcon);
+    }
+
+    // The window's icon, compiled in, holds the icon's images pixel for pixel.
+    void compiledInIconIsTheIconsImage_data() { entryAndBitmapHeader_data(); }
+
+    void compiledInIconIsTheIconsImage() {
+        QFETCH(int, index);
+        QFETCH(int, size);
+        QImageReader reader(iconPath);
+        QVERIFY(reader.jumpToImage(index));
+        const QImage fromIcon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage compiledIn = platform::ApplicationIcon()
+                                      .pixmap(QSize(size, size))
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(compiledIn, fromIcon);
     }
 
     void iconOffersEverySize() {
