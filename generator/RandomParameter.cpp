@@ -10,7 +10,8 @@ namespace stubwright {
 
 namespace {
 
-// Lower case, sorted for binary search.
+// Lower case, sorted for binary search; six to a row, by hand.
+// clang-format off
 constexpr std::array<std::string_view, 66> kReserved = {
     "and",       "array",          "as",       "asm",          "begin",     "case",
     "class",     "const",          "constructor", "destructor", "dispinterface", "div",
@@ -24,6 +25,7 @@ constexpr std::array<std::string_view, 66> kReserved = {
     "then",      "threadvar",      "to",       "try",          "type",      "unit",
     "until",     "uses",           "var",      "while",        "with",      "xor",
 };
+// clang-format on
 static_assert(std::is_sorted(kReserved.begin(), kReserved.end()));
 
 }  // namespace

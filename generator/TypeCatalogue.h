@@ -9,6 +9,8 @@ namespace stubwright {
 // Positions 0 to 2 ("Nothing", "Void", the empty text) are reserved and never a parameter type.
 inline constexpr int kFirstTypeName = 3;
 
+// Six to a row, by hand: row r holds positions 6r to 6r + 5.
+// clang-format off
 inline constexpr std::array<std::string_view, 59> kTypeCatalogue = {
     "Nothing",     "Void",         "",           "AnsiChar",      "AnsiString",      "Array",
     "Boolean",     "Byte",         "Cardinal",   "Char",          "Class",           "Comp",
@@ -21,5 +23,6 @@ inline constexpr std::array<std::string_view, 59> kTypeCatalogue = {
     "TObject",     "TPoint",       "TRect",      "TReplaceFlags", "TSearchRec",      "TSysCharSet",
     "TThreadFunc", "Variant",      "WideChar",   "WideString",    "Word",
 };
+// clang-format on
 
 }  // namespace stubwright

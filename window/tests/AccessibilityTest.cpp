@@ -44,6 +44,7 @@ private:
 };
 
 void AccessibilityTest::namesAndDescriptions_data() {
+    // clang-format off
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
@@ -67,6 +68,7 @@ void AccessibilityTest::namesAndDescriptions_data() {
     row("MethodCode") << QAccessible::EditableText << "Code" << "";
     row("LabelSite") << QAccessible::StaticText << "Site"
                      << QString("Opens %1 in your browser").arg(QString::fromUtf8(build::kSite));
+    // clang-format on
 }
 
 void AccessibilityTest::namesAndDescriptions() {

@@ -73,6 +73,7 @@ private:
 };
 
 void GridEditingTest::keys_data() {
+    // clang-format off
     QTest::addColumn<QString>("entries");
     QTest::addColumn<QPoint>("current");  // table row from 1, column
     QTest::addColumn<QString>("keys");
@@ -138,6 +139,7 @@ void GridEditingTest::keys_data() {
         << "A:T,B:U" << QPoint(2, 0) << "{Ins}{Down}" << "A:T,B:U" << QPoint(2, 0) << "-";
     row("an empty row left upwards goes") << "A:T,B:U" << QPoint(2, 0) << "{Ins}{Up}"
                                           << "A:T,B:U" << QPoint(1, 0) << "-";
+    // clang-format on
 }
 
 void GridEditingTest::keys() {

@@ -83,6 +83,7 @@ private:
 };
 
 void KeyboardTest::kindBoxSearchesByTypedLetters_data() {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("kind");
     QTest::newRow("p") << "p" << "procedure";
@@ -92,6 +93,7 @@ void KeyboardTest::kindBoxSearchesByTypedLetters_data() {
     QTest::newRow("fun typed on") << "fun" << "function";
     QTest::newRow("no item starts so") << "x" << "";
     QTest::newRow("arrow keys pick from the closed box") << "{Down}{Down}" << "function";
+    // clang-format on
 }
 
 void KeyboardTest::kindBoxSearchesByTypedLetters() {
@@ -120,6 +122,7 @@ void KeyboardTest::backspaceInTheKindBoxRunsTheKindRuleOnly() {
 }
 
 void KeyboardTest::returnBoxCompletes_data() {
+    // clang-format off
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
@@ -142,6 +145,7 @@ void KeyboardTest::returnBoxCompletes_data() {
     QTest::newRow("typed in the middle is only typed") << "tobject{Home}{Right}{Right}x"
                                                        << "toxbject" << "" << "TObject" << true
                                                        << "function";
+    // clang-format on
 }
 
 void KeyboardTest::returnBoxCompletes() {
@@ -209,6 +213,7 @@ void KeyboardTest::tabClosesAnOpenListAndMovesOn() {
 }
 
 void KeyboardTest::enter_data() {
+    // clang-format off
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("outcome");  // created, new, added, cell, line, copied, nothing
     QTest::newRow("name field") << "MethodName" << "created";
@@ -222,6 +227,7 @@ void KeyboardTest::enter_data() {
     QTest::newRow("code field") << "MethodCode" << "line";
     QTest::newRow("code's Copy button") << "ButtonCopyCode" << "copied";
     QTest::newRow("declaration field") << "MethodDeclaration" << "nothing";
+    // clang-format on
 }
 
 void KeyboardTest::enter() {
@@ -255,6 +261,7 @@ void KeyboardTest::enter() {
 }
 
 void KeyboardTest::ctrlTabSwitchesPages_data() {
+    // clang-format off
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("page");
@@ -271,6 +278,7 @@ void KeyboardTest::ctrlTabSwitchesPages_data() {
                                                << "MethodReturn";
     QTest::newRow("out of the code field") << "MethodCode" << "{C-Tab}" << 1
                                            << "ButtonCopyDeclaration";
+    // clang-format on
 }
 
 void KeyboardTest::ctrlTabSwitchesPages() {
@@ -286,6 +294,7 @@ void KeyboardTest::ctrlTabSwitchesPages() {
 }
 
 void KeyboardTest::arrowKeysMoveBetweenButtons_data() {
+    // clang-format off
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("focus");
@@ -294,6 +303,7 @@ void KeyboardTest::arrowKeysMoveBetweenButtons_data() {
                                             << "ButtonCopyDeclaration";
     QTest::newRow("Down wraps to the first") << "ButtonParamRemove" << "{Down}" << "ButtonCreate";
     QTest::newRow("Up to the previous") << "ButtonNew" << "{Up}" << "MethodName";
+    // clang-format on
 }
 
 void KeyboardTest::arrowKeysMoveBetweenButtons() {

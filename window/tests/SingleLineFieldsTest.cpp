@@ -47,6 +47,7 @@ private:
 };
 
 void SingleLineFieldsTest::pasteIsCutAtTheFirstLineBreak_data() {
+    // clang-format off
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");  // typed before the paste
     QTest::addColumn<QString>("pasted");
@@ -60,6 +61,7 @@ void SingleLineFieldsTest::pasteIsCutAtTheFirstLineBreak_data() {
     QTest::newRow("a break first pastes nothing") << "MethodName" << "ab" << "\nY" << "ab";
     QTest::newRow("into the declaration field") << "MethodDeclaration" << "" << "x\ny" << "x";
     QTest::newRow("into a grid cell") << "MethodParameters" << "{Left}{F2}" << "A\r\nB" << "A";
+    // clang-format on
 }
 
 void SingleLineFieldsTest::pasteIsCutAtTheFirstLineBreak() {
