@@ -32,8 +32,7 @@ bool CreateChecks(Controls& controls) {
     if (kind == "function" && controls.Text(Control::MethodReturn).empty()) {
         controls.SelectKind(kProcedureItem);
         KindRule(controls);
-        controls.ShowMessage(kChangedToProcedureText, kJustSayingCaption,
-                             MessageIcon::Information);
+        controls.ShowMessage(kChangedToProcedureText, kJustSayingCaption, MessageIcon::Information);
     }
     return true;
 }

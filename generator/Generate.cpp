@@ -4,7 +4,9 @@ namespace stubwright {
 
 namespace {
 
-bool IsFunction(const MethodDescription& method) { return method.kind == "function"; }
+bool IsFunction(const MethodDescription& method) {
+    return method.kind == "function";
+}
 
 // Row 1 alone decides whether a list is written at all.
 bool HasParameterList(const ParameterTable& table) {

@@ -11,14 +11,14 @@
 
 namespace stubwright {
 
-// A reserved word of Object Pascal, or Result, compared without case: such a name would not compile.
+// A reserved word of Object Pascal, or Result, compared without case: such a name would not
+// compile.
 bool IsReservedName(const std::string& name);
 
 // Low 32 bits of the steady clock, read afresh on every call: on Windows it is the performance
 // counter, where the high-resolution clock of MinGW is the system time in 15.6 ms steps.
 inline std::uint32_t ClockSeed() {
-    return static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // Draws, in this order: the type position (again while reserved), the capital letter, the count

@@ -245,7 +245,8 @@ void TFormStubwright::CreatePageAbout(QWidget* page) {
 
     LabelSite = Named(new LinkLabel(QString::fromUtf8(build::kSite), page), "LabelSite");
     LabelSite->setAccessibleName(QStringLiteral("Site"));
-    LabelSite->setAccessibleDescription(QStringLiteral("Opens %1 in your browser").arg(LabelSite->text()));
+    LabelSite->setAccessibleDescription(
+        QStringLiteral("Opens %1 in your browser").arg(LabelSite->text()));
     scale_.Place(LabelSite, 184, 152, 63, 13);
 
     Label13 = value("Label13", QStringLiteral("If you have something to tell me, "), 16, 208, 162);

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"Integer", kFunctionItem}, std::pair{"", kFunctionItem},
                       std::pair{" void", kFunctionItem}, std::pair{"nothinG!", kFunctionItem},
                       // Only A to Z fold: the dotted capital I is not an i.
-                      std::pair{"vo\xC4\xB0" "d", kFunctionItem}));
+                      std::pair{"vo\xC4\xB0"
+                                "d",
+                                kFunctionItem}));
 
 TEST(CreateChecks, WithoutAKindWarnsThenDropsTheListAndStops) {
     FakeControls window;
@@ -93,7 +95,9 @@ TEST(CreateChecks, PassQuietlyForACompleteDescription) {
     EXPECT_TRUE(function.messages.empty());
 }
 
-std::uint32_t FixedSeed() { return 42; }
+std::uint32_t FixedSeed() {
+    return 42;
+}
 
 TEST(AddRandomParameter, FillsRowOneThenAppendsLeavingTheCurrentRow) {
     FakeControls window;
@@ -148,15 +152,17 @@ TEST(NewDescription, EmptiesEverythingButTheOwnerClassAndTheReturnBoxState) {
     FakeControls window;
     window.kindItem = kProcedureItem;
     window.returnEnabled = false;
-    window.texts = {{Control::MethodName, "Sum"},          {Control::TForm, "TMain"},
-                    {Control::MethodReturn, "Nothing"},    {Control::MethodDeclaration, "d"},
+    window.texts = {{Control::MethodName, "Sum"},
+                    {Control::TForm, "TMain"},
+                    {Control::MethodReturn, "Nothing"},
+                    {Control::MethodDeclaration, "d"},
                     {Control::MethodCode, "c"}};
     window.table = ParameterTable(std::vector<Parameter>{{"A", "T"}, {"B", "T"}});
     window.page = Page::Result;
     NewDescription(window);
     EXPECT_EQ(window.Text(Control::MethodType), "");
-    for (Control control : {Control::MethodName, Control::MethodReturn,
-                            Control::MethodDeclaration, Control::MethodCode}) {
+    for (Control control : {Control::MethodName, Control::MethodReturn, Control::MethodDeclaration,
+                            Control::MethodCode}) {
         EXPECT_EQ(window.Text(control), "");
     }
     EXPECT_EQ(window.Text(Control::TForm), "TMain");

@@ -18,7 +18,9 @@ class FakeControls : public Controls {
 public:
     std::string Text(Control control) const override {
         if (control == Control::MethodType) {
-            return kindItem == kProcedureItem ? "procedure" : kindItem == kFunctionItem ? "function" : "";
+            return kindItem == kProcedureItem  ? "procedure"
+                   : kindItem == kFunctionItem ? "function"
+                                               : "";
         }
         const auto found = texts.find(control);
         return found == texts.end() ? std::string() : found->second;

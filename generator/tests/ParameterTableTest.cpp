@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Deletion,
     ::testing::Values(DeleteCase{"MiddleKeepsItsNumber", {"A", "B", "C"}, 2, 2, "AC", 2},
                       DeleteCase{"LastMovesUp", {"A", "B", "C"}, 3, 3, "AB", 2},
-                      DeleteCase{"AboveTheLastCurrentFollowsItsEntry", {"A", "B", "C"}, 3, 1, "BC", 2},
+                      DeleteCase{
+                          "AboveTheLastCurrentFollowsItsEntry", {"A", "B", "C"}, 3, 1, "BC", 2},
                       DeleteCase{"BelowTheCurrentStays", {"A", "B", "C"}, 1, 3, "AB", 1},
                       DeleteCase{"OnlyEntryLeavesTheBlankRow", {"A"}, 1, 1, "", 1},
                       DeleteCase{"BlankRowOfAnEmptyTableDoesNothing", {}, 1, 1, "", 1}),
@@ -205,7 +206,8 @@ TEST(ParameterTable, RefusesANameWithAnEqualsSignAndKeepsTheLastName) {
 // Records what a view would be told, checking it against the table at each step.
 class CountingObserver : public TableObserver {
 public:
-    explicit CountingObserver(const ParameterTable& table) : table_(table), rows_(table.RowCount()) {}
+    explicit CountingObserver(const ParameterTable& table)
+        : table_(table), rows_(table.RowCount()) {}
     void RowsAboutToBeInserted(int first, int last) override { pending_ = last - first + 1; }
     void RowsInserted() override { rows_ += pending_; }
     void RowsAboutToBeRemoved(int first, int last) override { pending_ = -(last - first + 1); }

@@ -79,7 +79,9 @@ struct BoundedCase {
     std::uint32_t expected;
 };
 
-void PrintTo(const BoundedCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const BoundedCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class DrawBelowTest : public ::testing::TestWithParam<BoundedCase> {};
 
@@ -112,7 +114,7 @@ TEST(RandomParameter, OneSeedGivesTheSameParametersWithEveryStandardLibrary) {
         drawn.push_back(p.name + ":" + p.type);
     }
     EXPECT_EQ(drawn, (std::vector<std::string>{"Cvjn:TThreadFunc", "Nvtro:TObject",
-                                                "Jimhgy:Integer", "Ze:TFormatSettings"}));
+                                               "Jimhgy:Integer", "Ze:TFormatSettings"}));
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ void KeyRouting::FocusNeighbour(QWidget* focus, bool backwards) {
         return;
     }
     const qsizetype count = order.size();
-    order[(at + (backwards ? count - 1 : 1)) % count]->setFocus(
-        backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    order[(at + (backwards ? count - 1 : 1)) % count]->setFocus(backwards ? Qt::BacktabFocusReason
+                                                                          : Qt::TabFocusReason);
 }
 
 QWidget* KeyRouting::PageOf(const QWidget* widget) const {

@@ -68,8 +68,8 @@ void ParameterGrid::updateGeometries() {
 
 void ParameterGrid::FitTypeColumn() {
     QHeaderView* titles = horizontalHeader();
-    titles->resizeSection(1, std::max(titles->minimumSectionSize(),
-                                      viewport()->width() - titles->sectionSize(0)));
+    titles->resizeSection(
+        1, std::max(titles->minimumSectionSize(), viewport()->width() - titles->sectionSize(0)));
 }
 
 bool ParameterGrid::CellOpen() const {

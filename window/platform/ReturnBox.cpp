@@ -62,7 +62,8 @@ bool ReturnBox::Complete(const QString& typed) {
     edit->setText(completed);
     const auto typedLength = static_cast<int>(search.size());
     const auto length = static_cast<int>(completed.size());
-    edit->setSelection(length, typedLength - length);  // the rest, with the caret after the typed part
+    edit->setSelection(length,
+                       typedLength - length);  // the rest, with the caret after the typed part
     if (opening) {
         // The focus leaving for the list drops the selection once its queued events are handled.
         QTimer::singleShot(0, edit, [edit, completed, length, typedLength] {

@@ -86,10 +86,11 @@ void AccessibilityTest::everyPageSpeaksInTabOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("Create") << 0
-                            << QStringList{"Create",  "Form", "Type",
-                                           "Return",  "Parameter table", "Name",
-                                           "New",     "Add new parameter", "Remove parameter"};
-    QTest::newRow("Result") << 1 << QStringList{"Copy code", "Declaration", "Code", "Copy declaration"};
+                            << QStringList{"Create",          "Form", "Type", "Return",
+                                           "Parameter table", "Name", "New",  "Add new parameter",
+                                           "Remove parameter"};
+    QTest::newRow("Result") << 1
+                            << QStringList{"Copy code", "Declaration", "Code", "Copy declaration"};
     QTest::newRow("About") << 2 << QStringList{};
 }
 
@@ -108,8 +109,7 @@ void AccessibilityTest::everyPageSpeaksInTabOrder() {
 
 void AccessibilityTest::gridSpeaksAsATableWithItsTitles() {
     window_->Parameters() = stubwright::ParameterTable({{"A", "Integer"}, {"B", "Word"}});
-    QAccessibleTableInterface* table =
-        Spoken(Find(window_, "MethodParameters"))->tableInterface();
+    QAccessibleTableInterface* table = Spoken(Find(window_, "MethodParameters"))->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->columnCount(), 2);
     QCOMPARE(table->rowCount(), 2);

@@ -23,11 +23,12 @@ struct NamedKey {
 
 inline NamedKey KeyNamed(const QString& name) {
     static const QHash<QString, Qt::Key> keys = {
-        {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},   {"Tab", Qt::Key_Tab},
-        {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete},   {"Ins", Qt::Key_Insert},
-        {"F2", Qt::Key_F2},        {"F4", Qt::Key_F4},        {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
-        {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},  {"Home", Qt::Key_Home},
-        {"End", Qt::Key_End},      {"PgUp", Qt::Key_PageUp},  {"PgDn", Qt::Key_PageDown}};
+        {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},
+        {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete}, {"Ins", Qt::Key_Insert},
+        {"F2", Qt::Key_F2},        {"F4", Qt::Key_F4},      {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},    {"Left", Qt::Key_Left},  {"Right", Qt::Key_Right},
+        {"Home", Qt::Key_Home},    {"End", Qt::Key_End},    {"PgUp", Qt::Key_PageUp},
+        {"PgDn", Qt::Key_PageDown}};
     Qt::KeyboardModifiers modifiers;
     QString base = name;
     while (base.size() > 2 && base[1] == '-') {

@@ -13,8 +13,8 @@
 
 #include "KeyInput.h"
 #include "Unit1.h"
-#include "platform/ParameterGrid.h"
 #include "WindowTestSupport.h"
+#include "platform/ParameterGrid.h"
 
 using stubwright::Control;
 using testsupport::Find;
@@ -191,8 +191,8 @@ void KeyboardTest::listsDropDownBelowTheirBoxWithEightRows() {
                 box->mapToGlobal(QPoint(0, box->height() - 1)).y());
         int rowsShown = 0;
         for (int row = 0; row < box->count(); ++row) {
-            rowsShown += list->viewport()->rect().contains(
-                list->visualRect(box->model()->index(row, 0)));
+            rowsShown +=
+                list->viewport()->rect().contains(list->visualRect(box->model()->index(row, 0)));
         }
         QCOMPARE(rowsShown, std::min(box->count(), 8));
         box->hidePopup();
@@ -245,8 +245,8 @@ void KeyboardTest::enter() {
     QCOMPARE(created, outcome == "created");
     if (created) {
         QCOMPARE(pages_->currentIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), focus == "tabs" ? Widget("tabs")
-                                                               : Widget("ButtonCopyCode"));
+        QCOMPARE(QApplication::focusWidget(),
+                 focus == "tabs" ? Widget("tabs") : Widget("ButtonCopyCode"));
     } else {
         QCOMPARE(pages_->currentIndex(), pageBefore);
     }
@@ -290,7 +290,8 @@ void KeyboardTest::ctrlTabSwitchesPages() {
     Type(Widget(from), keys);
     QCOMPARE(pages_->currentIndex(), page);
     QWidget* expected = Widget(focus);
-    QCOMPARE(QApplication::focusWidget(), expected->focusProxy() ? expected->focusProxy() : expected);
+    QCOMPARE(QApplication::focusWidget(),
+             expected->focusProxy() ? expected->focusProxy() : expected);
 }
 
 void KeyboardTest::arrowKeysMoveBetweenButtons_data() {

@@ -36,9 +36,8 @@ private slots:
         font.setPixelSize(pixels);
         const platform::Scaler scale(platform::TextScale(font));
         QCOMPARE(scale.Factor(), factor);
-        QCOMPARE(scale(QRect(288, 192, 145, 49)),
-                 QRect(qRound(288 * factor), qRound(192 * factor), qRound(145 * factor),
-                       qRound(49 * factor)));
+        QCOMPARE(scale(QRect(288, 192, 145, 49)), QRect(qRound(288 * factor), qRound(192 * factor),
+                                                        qRound(145 * factor), qRound(49 * factor)));
     }
 
     // The design height is measured with this platform's font engine, not fixed: a face that the

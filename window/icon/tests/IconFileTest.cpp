@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "platform/ApplicationIcon.h"
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
 #include <QtEndian>
+#include "platform/ApplicationIcon.h"
 
 namespace {
 
