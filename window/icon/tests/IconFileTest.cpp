@@ -63,6 +63,15 @@ QStringList readPixels(int size) {
         .split('\n', Qt::SkipEmptyParts);
 }
 
+// Image INDEX of Stubwright.ico as Qt reads it, in one pixel format for comparing; null if unread.
+QImage IconImage(int index) {
+    QImageReader reader(iconPath);
+    if (!reader.jumpToImage(index)) {
+        return {};
+    }
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
 }  // namespace
 
 class IconFileTest : public QObject {
@@ -151,9 +160,8 @@ private slots:
     void themePngIsTheIconsImage() {
         QFETCH(int, index);
         QFETCH(int, size);
-        QImageReader reader(iconPath);
-        QVERIFY(reader.jumpToImage(index));
-        const QImage fromIcon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage fromIcon = IconImage(index);
+        QVERIFY(!fromIcon.isNull());
         const QString pngPath = pngDir + QString("/Stubwright-%1.png").arg(size);
         QImageReader pngReader(pngPath, "png");
         const QImage png = pngReader.read();
@@ -169,9 +177,8 @@ private slots:
     void compiledInIconIsTheIconsImage() {
         QFETCH(int, index);
         QFETCH(int, size);
-        QImageReader reader(iconPath);
-        QVERIFY(reader.jumpToImage(index));
-        const QImage fromIcon = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage fromIcon = IconImage(index);
+        QVERIFY(!fromIcon.isNull());
         const QImage compiledIn = platform::ApplicationIcon()
                                       .pixmap(QSize(size, size))
                                       .toImage()
