@@ -7,6 +7,8 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::blue);
     setPalette(colours);
+    // On a page with the button-face background a label would draw in button text.
+    setForegroundRole(QPalette::WindowText);
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

@@ -378,6 +378,15 @@ void WindowLayoutTest::codeFieldAndLink() {
     auto* link = Find<QLabel>(shown_, "LabelSite");
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QVERIFY(link->font().underline());
+    // Drawn in blue too: the page's button-face background must not make it button text.
+    const QImage drawn = link->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < drawn.height() && !blue; ++y) {
+        for (int x = 0; x < drawn.width() && !blue; ++x) {
+            blue = drawn.pixelColor(x, y) == QColor(Qt::blue);
+        }
+    }
+    QVERIFY(blue);
 }
 
 STUBWRIGHT_TEST_MAIN(WindowLayoutTest)
