@@ -20,7 +20,6 @@
 #include "platform/Scaling.h"
 
 class CodeEdit;
-class KeyRouting;
 class KindBox;
 class LabeledEdit;
 class LinkLabel;
@@ -93,7 +92,6 @@ private:
     ClipboardWriter putOnClipboard_;
     SiteOpener openSite_;
     bool shown_ = false;
-    KeyRouting* keys_;
     std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 
     PageControl* PageControl1;

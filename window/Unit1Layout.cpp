@@ -57,10 +57,10 @@ void TFormStubwright::CreateControls() {
     CreatePageCreate(TabSheet1);
     CreatePageResult(TabSheet2);
     CreatePageAbout(TabSheet3);
-    keys_ = new KeyRouting(this, PageControl1);
-    keys_->SetDefaultButton(TabSheet1, ButtonCreate);
-    keys_->KeepsTab(MethodParameters);
-    keys_->KeepsTab(MethodCode);
+    auto* keys = new KeyRouting(this, PageControl1);  // the window owns it
+    keys->SetDefaultButton(TabSheet1, ButtonCreate);
+    keys->KeepsTab(MethodParameters);
+    keys->KeepsTab(MethodCode);
     for (QLabel* label : findChildren<QLabel*>()) {
         platform::WidenToText(label);
     }

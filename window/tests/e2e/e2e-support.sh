@@ -74,6 +74,12 @@ launch() {
     read -r left top < <(xwininfo -id "$window" |
         sed -n 's/^ *Absolute upper-left [XY]: *//p' | tr '\n' ' ')
     timeout 5 xdotool windowfocus --sync "$window" || fail "could not focus window $window"
+    poll 5 field_painted || fail "the window was not painted within 5 s"
+}
+
+# Mapped is not yet painted: the name field's own colour, once it shows one, is a text field's.
+field_painted() {
+    field_colour=$(pixel $((name_field[0] + 80)) "${name_field[1]}") && [ "$field_colour" != 000000 ]
 }
 
 mapped_or_gone() {
