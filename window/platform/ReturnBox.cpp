@@ -62,13 +62,16 @@ bool ReturnBox::Complete(const QString& typed) {
     edit->setText(completed);
     const auto typedLength = static_cast<int>(search.size());
     const auto length = static_cast<int>(completed.size());
-    edit->setSelection(length,
-                       typedLength - length);  // the rest, with the caret after the typed part
+    // The rest is selected, with the caret after the typed part.
+    const auto selectRest = [edit, length, typedLength] {
+        edit->setSelection(length, typedLength - length);
+    };
+    selectRest();
     if (opening) {
         // The focus leaving for the list drops the selection once its queued events are handled.
-        QTimer::singleShot(0, edit, [edit, completed, length, typedLength] {
+        QTimer::singleShot(0, edit, [edit, completed, selectRest] {
             if (edit->text() == completed && !edit->hasSelectedText()) {
-                edit->setSelection(length, typedLength - length);
+                selectRest();
             }
         });
     }
