@@ -9,10 +9,25 @@
 #include "ParameterCellDelegate.h"
 #include "ParameterTableModel.h"
 
+namespace {
+
+// The titles row has a fixed height. Qt's own size hint would measure every title in bold for a
+// height that is never used, loading a bold face before the window first shows.
+class GridTitles : public QHeaderView {
+public:
+    explicit GridTitles(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override { return {length(), minimumHeight()}; }
+};
+
+}  // namespace
+
 ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
     : QTableView(parent),
       model_(model),
       cells_(new ParameterCellDelegate([this](QKeyEvent* key) { return OpenCellKey(key); }, this)) {
+    setHorizontalHeader(new GridTitles(this));
+    verticalHeader()->hide();  // before the model comes, so that its size is never asked
     setModel(model);
     setItemDelegate(cells_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,7 +42,6 @@ ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
     setTabKeyNavigation(true);
 
     // Qt draws a grid line inside its cell, so every section is one line wider than its text area.
-    verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);

@@ -32,8 +32,7 @@ private:
 };
 
 ReturnBox::ReturnBox(QWidget* parent) : ComboBox(parent) {
-    setEditable(true);
-    setLineEdit(new ReturnEdit(this));
+    setLineEdit(new ReturnEdit(this));  // which makes the box editable
     platform::MakeSingleLine(lineEdit());
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
