@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     platform::Application application(argc, argv);
     platform::SetUpApplication();
 
-    TFormStubwright window;
+    TFormStubwright window(nullptr, TFormStubwright::PageMaking::WhenFirstNeeded);
     FormStubwright = &window;
     window.show();
     platform::HonourShowRequest(window);

@@ -1,5 +1,6 @@
 // Cost of the window's own actions on the real widgets (offscreen): Create from the press to
-// both fields holding their texts, "+" on a large table, and a mebibyte pasted into Name.
+// both fields holding their texts, also the first Create of the program's window, which makes
+// the Result page, "+" on a large table, and a mebibyte pasted into Name.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "Unit1.h"
 #include "platform/Application.h"
@@ -32,6 +34,36 @@ struct ShownWindow {
     }
     TFormStubwright window;
 };
+
+// The program's window makes its Result page at the first Create. The first run of all also
+// loads the output fields' font, as the first Create of the program does.
+void FirstCreatePressed(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TFormStubwright>(
+            nullptr, TFormStubwright::PageMaking::WhenFirstNeeded);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("the window was never exposed");
+        }
+        window->Parameters() = TableOf(10);
+        window->SelectKind(stubwright::kFunctionItem);
+        window->SetText(stubwright::Control::MethodName, "Calculate");
+        window->SetText(stubwright::Control::MethodReturn, "Integer");
+        auto* create = window->findChild<QPushButton*>("ButtonCreate");
+        state.ResumeTiming();
+        create->click();
+        benchmark::DoNotOptimize(window->Text(stubwright::Control::MethodCode));
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstCreatePressed)
+    ->Name("FirstCreateOfTheProgram")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstCreatePressed)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void CreatePressed(benchmark::State& state) {
     ShownWindow shown;

@@ -19,6 +19,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/KindBox.h"
 #include "platform/LabeledEdit.h"
+#include "platform/LazyPage.h"
 #include "platform/LinkLabel.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
@@ -51,36 +52,48 @@ auto Guarded(TFormStubwright* form, Handler handler) {
 
 }  // namespace
 
-TFormStubwright::TFormStubwright(QWidget* parent)
+TFormStubwright::TFormStubwright(QWidget* parent, PageMaking making)
     : QWidget(parent),
       scale_(platform::TextScale(platform::WindowFont())),
       putOnClipboard_(platform::PutOnClipboard),
       openSite_([](const QUrl& site) { QDesktopServices::openUrl(site); }) {
     setFont(platform::WindowFont());
-    CreateControls();
-    ConnectEvents();
+    CreateControls(making);
 }
 
 TFormStubwright::~TFormStubwright() = default;
 
-void TFormStubwright::ConnectEvents() {
+void TFormStubwright::ConnectEvents(stubwright::Page page) {
     using Form = TFormStubwright;
-    connect(ButtonNew, &QPushButton::clicked, this, Guarded(this, &Form::ButtonNewClick));
-    // A pick reports a click and then a change; the kind rule answers both, and Backspace.
-    connect(MethodType, &QComboBox::activated, this, Guarded(this, &Form::MethodTypeChange));
-    connect(MethodType, &QComboBox::currentIndexChanged, this,
-            Guarded(this, &Form::MethodTypeChange));
-    connect(MethodType, &KindBox::backspacePressed, this, Guarded(this, &Form::MethodTypeChange));
-    connect(MethodReturn, &QComboBox::editTextChanged, this,
-            Guarded(this, &Form::MethodReturnChange));
-    connect(ButtonParamAdd, &QPushButton::clicked, this, Guarded(this, &Form::ButtonParamAddClick));
-    connect(ButtonParamRemove, &QPushButton::clicked, this,
-            Guarded(this, &Form::ButtonParamRemoveClick));
-    connect(ButtonCreate, &QPushButton::clicked, this, Guarded(this, &Form::ButtonCreateClick));
-    connect(ButtonCopyDeclaration, &QPushButton::clicked, this,
-            Guarded(this, &Form::ButtonCopyDeclarationClick));
-    connect(ButtonCopyCode, &QPushButton::clicked, this, Guarded(this, &Form::ButtonCopyCodeClick));
-    connect(LabelSite, &LinkLabel::clicked, this, Guarded(this, &Form::LabelSiteClick));
+    switch (page) {
+        case stubwright::Page::Create:
+            connect(ButtonNew, &QPushButton::clicked, this, Guarded(this, &Form::ButtonNewClick));
+            // A pick reports a click and then a change; the kind rule answers both, and Backspace.
+            connect(MethodType, &QComboBox::activated, this,
+                    Guarded(this, &Form::MethodTypeChange));
+            connect(MethodType, &QComboBox::currentIndexChanged, this,
+                    Guarded(this, &Form::MethodTypeChange));
+            connect(MethodType, &KindBox::backspacePressed, this,
+                    Guarded(this, &Form::MethodTypeChange));
+            connect(MethodReturn, &QComboBox::editTextChanged, this,
+                    Guarded(this, &Form::MethodReturnChange));
+            connect(ButtonParamAdd, &QPushButton::clicked, this,
+                    Guarded(this, &Form::ButtonParamAddClick));
+            connect(ButtonParamRemove, &QPushButton::clicked, this,
+                    Guarded(this, &Form::ButtonParamRemoveClick));
+            connect(ButtonCreate, &QPushButton::clicked, this,
+                    Guarded(this, &Form::ButtonCreateClick));
+            return;
+        case stubwright::Page::Result:
+            connect(ButtonCopyDeclaration, &QPushButton::clicked, this,
+                    Guarded(this, &Form::ButtonCopyDeclarationClick));
+            connect(ButtonCopyCode, &QPushButton::clicked, this,
+                    Guarded(this, &Form::ButtonCopyCodeClick));
+            return;
+        case stubwright::Page::About:
+            connect(LabelSite, &LinkLabel::clicked, this, Guarded(this, &Form::LabelSiteClick));
+            return;
+    }
 }
 
 void TFormStubwright::showEvent(QShowEvent* event) {
@@ -167,7 +180,8 @@ void TFormStubwright::CopyWithHighlight(Control field) {
     widget->setPalette(colours);
 }
 
-QWidget* TFormStubwright::OutputField(Control field) const {
+QWidget* TFormStubwright::OutputField(Control field) {
+    TabSheet2->Make();
     return field == Control::MethodCode ? static_cast<QWidget*>(MethodCode) : MethodDeclaration;
 }
 
@@ -198,14 +212,21 @@ std::string TFormStubwright::Text(Control control) const {
         case Control::MethodReturn:
             return MethodReturn->currentText().toStdString();
         case Control::MethodDeclaration:
-            return MethodDeclaration->text().toStdString();
+            return TabSheet2->Made() ? MethodDeclaration->text().toStdString() : std::string();
         case Control::MethodCode:
-            return MethodCode->CrLfText().toStdString();
+            return TabSheet2->Made() ? MethodCode->CrLfText().toStdString() : std::string();
     }
     return {};
 }
 
 void TFormStubwright::SetText(Control control, const std::string& text) {
+    const bool output = control == Control::MethodDeclaration || control == Control::MethodCode;
+    if (output && !TabSheet2->Made()) {
+        if (text.empty()) {
+            return;  // the fields are made empty
+        }
+        TabSheet2->Make();
+    }
     const QString value = QString::fromStdString(text);
     switch (control) {
         case Control::MethodType:
@@ -267,6 +288,9 @@ const stubwright::ParameterTable& TFormStubwright::Parameters() const {
 }
 
 void TFormStubwright::ShowPage(stubwright::Page page) {
+    if (page != stubwright::Page::Create) {
+        (page == stubwright::Page::Result ? TabSheet2 : TabSheet3)->Make();
+    }
     PageControl1->ShowPageQuietly(static_cast<int>(page));
 }
 

@@ -20,8 +20,10 @@
 #include "platform/Scaling.h"
 
 class CodeEdit;
+class KeyRouting;
 class KindBox;
 class LabeledEdit;
+class LazyPage;
 class LinkLabel;
 class PageControl;
 class ParameterGrid;
@@ -36,7 +38,11 @@ class TFormStubwright : public QWidget, public stubwright::Controls {
     Q_OBJECT
 
 public:
-    explicit TFormStubwright(QWidget* parent = nullptr);
+    // The program makes the Result and About pages when they are first needed, so that the
+    // window opens sooner; a window that is looked into before it shows has them all at once.
+    enum class PageMaking { AllAtOnce, WhenFirstNeeded };
+
+    explicit TFormStubwright(QWidget* parent = nullptr, PageMaking making = PageMaking::AllAtOnce);
     ~TFormStubwright() override;
 
     // Handlers, named after their control and event.
@@ -78,14 +84,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls();
+    void CreateControls(PageMaking making);
     void CreatePageCreate(QWidget* page);
     void CreatePageResult(QWidget* page);
     void CreatePageAbout(QWidget* page);
-    void ConnectEvents();
+    void FinishPage(QWidget* page);
+    void ConnectEvents(stubwright::Page page);
     void CentreOnDesktop();
     void CopyWithHighlight(stubwright::Control field);
-    QWidget* OutputField(stubwright::Control field) const;
+    QWidget* OutputField(stubwright::Control field);
 
     platform::Scaler scale_;
     stubwright::SeedSource seed_ = stubwright::ClockSeed;
@@ -94,10 +101,12 @@ private:
     bool shown_ = false;
     std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 
+    KeyRouting* keys_;
+
     PageControl* PageControl1;
     QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QWidget* TabSheet3;
+    LazyPage* TabSheet2;
+    LazyPage* TabSheet3;
 
     QPushButton* ButtonNew;
     QLabel* Label1;

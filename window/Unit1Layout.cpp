@@ -13,6 +13,7 @@
 #include "platform/KeyRouting.h"
 #include "platform/KindBox.h"
 #include "platform/LabeledEdit.h"
+#include "platform/LazyPage.h"
 #include "platform/LinkLabel.h"
 #include "platform/PageControl.h"
 #include "platform/ParameterGrid.h"
@@ -30,7 +31,7 @@ constexpr int kTitleFontPixels = 27;
 
 }  // namespace
 
-void TFormStubwright::CreateControls() {
+void TFormStubwright::CreateControls(PageMaking making) {
     setObjectName(QStringLiteral("FormStubwright"));
     setWindowTitle(QStringLiteral("Stubwright"));
     setWindowIcon(platform::ApplicationIcon());
@@ -45,8 +46,8 @@ void TFormStubwright::CreateControls() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
     TabSheet1 = new QWidget;
-    TabSheet2 = new QWidget;
-    TabSheet3 = new QWidget;
+    TabSheet2 = new LazyPage([this](QWidget* page) { CreatePageResult(page); });
+    TabSheet3 = new LazyPage([this](QWidget* page) { CreatePageAbout(page); });
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
@@ -54,17 +55,22 @@ void TFormStubwright::CreateControls() {
     PageControl1->addTab(TabSheet2, QStringLiteral("Result"));
     PageControl1->addTab(TabSheet3, QStringLiteral("About"));
 
+    keys_ = new KeyRouting(this, PageControl1);  // the window owns it
     CreatePageCreate(TabSheet1);
-    CreatePageResult(TabSheet2);
-    CreatePageAbout(TabSheet3);
-    auto* keys = new KeyRouting(this, PageControl1);  // the window owns it
-    keys->SetDefaultButton(TabSheet1, ButtonCreate);
-    keys->KeepsTab(MethodParameters);
-    keys->KeepsTab(MethodCode);
-    for (QLabel* label : findChildren<QLabel*>()) {
+    if (making == PageMaking::AllAtOnce) {
+        TabSheet2->Make();
+        TabSheet3->Make();
+        // The design's page; the show handler turns to the Create page before the window shows.
+        PageControl1->ShowPageQuietly(static_cast<int>(stubwright::Page::About));
+    }
+}
+
+// What every page does once its controls stand.
+void TFormStubwright::FinishPage(QWidget* page) {
+    for (QLabel* label : page->findChildren<QLabel*>()) {
         platform::WidenToText(label);
     }
-    PageControl1->ShowPageQuietly(static_cast<int>(stubwright::Page::About));
+    ConnectEvents(static_cast<stubwright::Page>(PageControl1->indexOf(page)));
 }
 
 namespace {
@@ -179,6 +185,9 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
 
     TabOrder({ButtonCreate, TForm, MethodType, MethodReturn, MethodParameters, MethodName,
               ButtonNew, ButtonParamAdd, ButtonParamRemove});
+    keys_->SetDefaultButton(page, ButtonCreate);
+    keys_->KeepsTab(MethodParameters);
+    FinishPage(page);
 }
 
 void TFormStubwright::CreatePageResult(QWidget* page) {
@@ -212,6 +221,8 @@ void TFormStubwright::CreatePageResult(QWidget* page) {
     scale_.Place(MethodCode, 8, 88, 425, 153);
 
     TabOrder({ButtonCopyCode, MethodDeclaration, MethodCode, ButtonCopyDeclaration});
+    keys_->KeepsTab(MethodCode);
+    FinishPage(page);
 }
 
 void TFormStubwright::CreatePageAbout(QWidget* page) {
@@ -255,4 +266,5 @@ void TFormStubwright::CreatePageAbout(QWidget* page) {
         value("Label14", QStringLiteral("just use the Contact page on my website. Thank you :)"),
               16, 224, 265);
     Label14->setEnabled(false);
+    FinishPage(page);
 }
