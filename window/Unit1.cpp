@@ -288,9 +288,6 @@ const stubwright::ParameterTable& TFormStubwright::Parameters() const {
 }
 
 void TFormStubwright::ShowPage(stubwright::Page page) {
-    if (page != stubwright::Page::Create) {
-        (page == stubwright::Page::Result ? TabSheet2 : TabSheet3)->Make();
-    }
     PageControl1->ShowPageQuietly(static_cast<int>(page));
 }
 
