@@ -14,6 +14,8 @@
 
 #include "BuildSettings.h"
 #include "Generate.h"
+#include "grid/ParameterGrid.h"
+#include "grid/ParameterTableModel.h"
 #include "platform/Clipboard.h"
 #include "platform/CodeEdit.h"
 #include "platform/ErrorBox.h"
@@ -23,8 +25,6 @@
 #include "platform/LinkLabel.h"
 #include "platform/MessageBox.h"
 #include "platform/PageControl.h"
-#include "platform/ParameterGrid.h"
-#include "platform/ParameterTableModel.h"
 #include "platform/ReturnBox.h"
 #include "platform/TimerResolution.h"
 

@@ -5,9 +5,10 @@
 // the controls hold the method description, which is read afresh by ReadDescription whenever a
 // rule or a generator needs it; the generators' texts go into the two output fields. The
 // parameter grid is a view of ParameterTableModel, whose ParameterTable is the one holder of the
-// parameters. The classes under platform/ are the thin layer over Qt the window stands on; the
-// controls' own keyboard behaviour lives there too (KindBox, ReturnBox, ParameterGrid), and
-// KeyRouting sends Enter, Ctrl+Tab and the arrow keys on buttons where they belong.
+// parameters; the grid, its model and its cell editor live under grid/. The classes under
+// platform/ are the thin layer over Qt the window stands on; the controls' own keyboard behaviour
+// lives there too (KindBox, ReturnBox), and KeyRouting sends Enter, Ctrl+Tab and the arrow keys
+// on buttons where they belong.
 #pragma once
 
 #include <QWidget>

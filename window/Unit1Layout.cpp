@@ -6,6 +6,8 @@
 #include "BuildSettings.h"
 #include "TypeCatalogue.h"
 #include "Unit1.h"
+#include "grid/ParameterGrid.h"
+#include "grid/ParameterTableModel.h"
 #include "platform/ApplicationIcon.h"
 #include "platform/ApplicationSetup.h"
 #include "platform/AutoSize.h"
@@ -16,8 +18,6 @@
 #include "platform/LazyPage.h"
 #include "platform/LinkLabel.h"
 #include "platform/PageControl.h"
-#include "platform/ParameterGrid.h"
-#include "platform/ParameterTableModel.h"
 #include "platform/ReturnBox.h"
 #include "platform/SingleLine.h"
 

@@ -14,7 +14,7 @@
 #include "KeyInput.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
-#include "platform/ParameterGrid.h"
+#include "grid/ParameterGrid.h"
 
 using stubwright::Control;
 using testsupport::Find;

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "ErrorBox.h"
 #include "ParameterTable.h"
-#include "SingleLine.h"
+#include "platform/ErrorBox.h"
+#include "platform/SingleLine.h"
 
 ParameterCellDelegate::ParameterCellDelegate(KeyHandler openCellKeys, QObject* parent)
     : QStyledItemDelegate(parent), openCellKeys_(std::move(openCellKeys)) {}
