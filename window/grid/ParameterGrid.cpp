@@ -61,18 +61,11 @@ ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
         }
     });
 
-    connect(model, &ParameterTableModel::currentCellChanged, this,
-            &ParameterGrid::ShowTableCurrentCell);
-    const auto rowsMoving = [this] { rowsMoving_ = true; };
-    const auto rowsMoved = [this] {
-        rowsMoving_ = false;
-        ShowTableCurrentCell(model_->Table().CurrentRow() - 1, model_->Table().CurrentColumn());
-    };
-    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, rowsMoving);
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, rowsMoving);
-    connect(model, &QAbstractItemModel::rowsInserted, this, rowsMoved);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, rowsMoved);
-    ShowTableCurrentCell(model->Table().CurrentRow() - 1, model->Table().CurrentColumn());
+    // While rows come and go Qt moves its cursor on its own; once they have, the table's shows.
+    connect(model, &ParameterTableModel::currentCellChanged, this, &ParameterGrid::ShowCurrentCell);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ParameterGrid::ShowCurrentCell);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ParameterGrid::ShowCurrentCell);
+    ShowCurrentCell();
 }
 
 void ParameterGrid::updateGeometries() {
@@ -95,6 +88,7 @@ void ParameterGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int row = model_->CurrentCell().row();
     switch (event->key()) {
         case Qt::Key_F2:
         case Qt::Key_Return:
@@ -102,16 +96,16 @@ void ParameterGrid::keyPressEvent(QKeyEvent* event) {
             OpenCell();
             return;
         case Qt::Key_Left:
-            MoveTo(currentIndex().row(), 0);
+            MoveTo(row, 0);
             return;
         case Qt::Key_Right:
-            MoveTo(currentIndex().row(), 1);
+            MoveTo(row, 1);
             return;
         case Qt::Key_Home:
-            MoveTo(mods & Qt::ControlModifier ? 0 : currentIndex().row(), 0);
+            MoveTo(mods & Qt::ControlModifier ? 0 : row, 0);
             return;
         case Qt::Key_End:
-            MoveTo(mods & Qt::ControlModifier ? model_->rowCount() - 1 : currentIndex().row(), 1);
+            MoveTo(mods & Qt::ControlModifier ? model_->rowCount() - 1 : row, 1);
             return;
         default:
             break;
@@ -120,7 +114,7 @@ void ParameterGrid::keyPressEvent(QKeyEvent* event) {
     if (!typed.isEmpty() && typed.front().isPrint() &&
         !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
         // Opens the cell with the character in place of its text.
-        edit(currentIndex(), AnyKeyPressed, event);
+        edit(model_->CurrentCell(), AnyKeyPressed, event);
         return;
     }
     event->ignore();
@@ -141,8 +135,9 @@ bool ParameterGrid::GridKey(const QKeyEvent* event) {
     stubwright::ParameterTable& table = model_->Table();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    const int row = currentIndex().row();
-    const int column = currentIndex().column();
+    const QModelIndex current = model_->CurrentCell();
+    const int row = current.row();
+    const int column = current.column();
     const int lastRow = model_->rowCount() - 1;
     switch (event->key()) {
         case Qt::Key_Up:
@@ -207,7 +202,7 @@ void ParameterGrid::Escape() {
 
 void ParameterGrid::OpenCell() {
     if (!CellOpen()) {
-        edit(currentIndex());
+        edit(model_->CurrentCell());
     }
 }
 
@@ -230,7 +225,7 @@ void ParameterGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
 
 void ParameterGrid::MoveTo(int row, int column) {
     CloseCell();
-    model_->Table().MoveCurrentCell(std::clamp(row, 0, model_->rowCount() - 1) + 1, column);
+    model_->MoveCurrentCell(model_->index(std::clamp(row, 0, model_->rowCount() - 1), column));
 }
 
 int ParameterGrid::PageRows() const {
@@ -243,7 +238,7 @@ void ParameterGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !cell.isValid()) {
         return;
     }
-    if (cell == currentIndex()) {
+    if (cell == model_->CurrentCell()) {
         OpenCell();
     } else {
         MoveTo(cell.row(), cell.column());
@@ -263,15 +258,8 @@ bool ParameterGrid::focusNextPrevChild(bool next) {
     return true;
 }
 
-void ParameterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QTableView::currentChanged(current, previous);
-    if (current.isValid() && !rowsMoving_) {
-        model_->Table().SetCurrentCell(current.row() + 1, current.column());
-    }
-}
-
-void ParameterGrid::ShowTableCurrentCell(int row, int column) {
-    const QModelIndex cell = model_->index(row, column);
+void ParameterGrid::ShowCurrentCell() {
+    const QModelIndex cell = model_->CurrentCell();
     if (cell != currentIndex()) {
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     }

@@ -1,6 +1,7 @@
-// The two-column name and type grid: a view of ParameterTableModel whose cursor cell is the
-// table's current cell, edited in place. The keys and clicks here call the table's own moves,
-// insertions and deletions; every keystroke in an open cell is stored at once.
+// The two-column name and type grid: a view of ParameterTableModel, edited in place. The table
+// holds the current cell alone: the grid shows it as its cursor, and its keys and clicks call the
+// table's own moves, insertions and deletions, never setting a cursor of the grid's own. Every
+// keystroke in an open cell is stored at once.
 #pragma once
 
 #include <QTableView>
@@ -29,7 +30,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void updateGeometries() override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // Keys the grid answers whether or not a cell is open; true when taken.
@@ -37,16 +37,13 @@ private:
     bool OpenCellKey(QKeyEvent* event);
     void OpenCell();
     void CloseCell();
-    // Grid rows count from 0; the table's data rows from 1.
     void MoveTo(int row, int column);
     void Escape();
     int PageRows() const;
     // The Type column takes the rest of the width the rows have, with or without the scroll bar.
     void FitTypeColumn();
-    void ShowTableCurrentCell(int row, int column);
+    void ShowCurrentCell();
 
     ParameterTableModel* model_;
     ParameterCellDelegate* cells_;
-    // While rows come and go Qt lets its cursor follow the entry; the table keeps the row number.
-    bool rowsMoving_ = false;
 };

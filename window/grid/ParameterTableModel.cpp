@@ -8,6 +8,14 @@ ParameterTableModel::~ParameterTableModel() {
     table_.SetObserver(nullptr);
 }
 
+QModelIndex ParameterTableModel::CurrentCell() const {
+    return index(table_.CurrentRow() - 1, table_.CurrentColumn());
+}
+
+void ParameterTableModel::MoveCurrentCell(const QModelIndex& cell) {
+    table_.MoveCurrentCell(cell.row() + 1, cell.column());
+}
+
 int ParameterTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : table_.RowCount() - 1;
 }
@@ -65,5 +73,5 @@ void ParameterTableModel::RowsChanged(int first, int last) {
 }
 
 void ParameterTableModel::CurrentCellChanged() {
-    emit currentCellChanged(table_.CurrentRow() - 1, table_.CurrentColumn());
+    emit currentCellChanged();
 }

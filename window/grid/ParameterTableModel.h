@@ -16,6 +16,11 @@ public:
     stubwright::ParameterTable& Table() { return table_; }
     const stubwright::ParameterTable& Table() const { return table_; }
 
+    // The table's current cell, which the grid shows as its own.
+    QModelIndex CurrentCell() const;
+    // Moves the table's current cell as the user does (see ParameterTable::MoveCurrentCell).
+    void MoveCurrentCell(const QModelIndex& cell);
+
     // Grid row i shows data row i + 1 of the table.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,7 +30,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
-    void currentCellChanged(int row, int column);
+    void currentCellChanged();
 
 private:
     void RowsAboutToBeInserted(int first, int last) override;

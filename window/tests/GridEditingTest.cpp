@@ -126,6 +126,8 @@ void GridEditingTest::keys_data() {
                                                     << "A:T,:U" << QPoint(2, 0) << "-";
     row("Ctrl+Delete deletes at once") << abc << QPoint(2, 0) << "{C-Del}" << "A:T,C:V"
                                        << QPoint(2, 0) << "-";
+    row("Ctrl+Delete keeps the row number") << "A:T,B:U,C:V,D:W" << QPoint(2, 0)
+                                            << "{C-Del}{C-Del}" << "A:T,D:W" << QPoint(2, 0) << "-";
     row("Ctrl+Delete on the blank row") << "" << QPoint(1, 0) << "{C-Del}" << "" << QPoint(1, 0)
                                         << "-";
     row("Escape puts the text back and selects it")

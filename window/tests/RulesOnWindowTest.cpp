@@ -92,14 +92,17 @@ private slots:
         QCOMPARE(window_->Text(Control::MethodType), std::string("function"));
     }
 
+    // Each press removes the current row, which then shows the entry that followed.
     void minusRemovesTheCurrentRowOfTheGrid() {
         window_->Parameters() = stubwright::ParameterTable(
-            std::vector<stubwright::Parameter>{{"A", "T"}, {"B", "T"}, {"C", "T"}});
+            std::vector<stubwright::Parameter>{{"A", "T"}, {"B", "T"}, {"C", "T"}, {"D", "T"}});
         window_->Parameters().SetCurrentCell(2, 0);
-        QTest::mouseClick(Find<QPushButton>(window_, "ButtonParamRemove"), Qt::LeftButton);
+        auto* minus = Find<QPushButton>(window_, "ButtonParamRemove");
+        QTest::mouseClick(minus, Qt::LeftButton);
+        QTest::mouseClick(minus, Qt::LeftButton);
         const auto& entries = window_->Parameters().Entries();
         QCOMPARE(entries.size(), size_t(2));
-        QCOMPARE(entries[1].name, std::string("C"));
+        QCOMPARE(entries[1].name, std::string("D"));
         auto* grid = Find<QAbstractItemView>(window_, "MethodParameters");
         QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(grid->currentIndex().row(), 1);
