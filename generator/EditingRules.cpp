@@ -16,9 +16,19 @@ void KindRule(Controls& controls) {
     }
 }
 
+namespace {
+
+// "void" or "nothing" in any case of A to Z: the words for no result.
+bool SaysNoResult(const std::string& returnText) {
+    const std::string word = AsciiLower(returnText);
+    return word == "void" || word == "nothing";
+}
+
+}  // namespace
+
 void ReturnRule(Controls& controls) {
-    const std::string word = AsciiLower(controls.Text(Control::MethodReturn));
-    controls.SelectKind(word == "void" || word == "nothing" ? kProcedureItem : kFunctionItem);
+    controls.SelectKind(SaysNoResult(controls.Text(Control::MethodReturn)) ? kProcedureItem
+                                                                           : kFunctionItem);
 }
 
 bool CreateChecks(Controls& controls) {
@@ -29,7 +39,9 @@ bool CreateChecks(Controls& controls) {
         controls.DropDownKindList();
         return false;
     }
-    if (kind == "function" && controls.Text(Control::MethodReturn).empty()) {
+    // A function returning no result would not compile: it becomes a procedure.
+    const std::string returnText = controls.Text(Control::MethodReturn);
+    if (kind == "function" && (returnText.empty() || SaysNoResult(returnText))) {
         controls.SelectKind(kProcedureItem);
         KindRule(controls);
         controls.ShowMessage(kChangedToProcedureText, kJustSayingCaption, MessageIcon::Information);

@@ -22,7 +22,8 @@ using SeedSource = std::function<std::uint32_t()>;
 void KindRule(Controls& controls);
 // "void" or "nothing" in any case of A to Z selects procedure, every other text function.
 void ReturnRule(Controls& controls);
-// False when Create must stop; may turn a function without a return type into a procedure.
+// False when Create must stop; turns a function without a return type, or returning Nothing or
+// Void, into a procedure.
 bool CreateChecks(Controls& controls);
 void AddRandomParameter(Controls& controls, const SeedSource& seed);
 void RemoveParameter(Controls& controls);

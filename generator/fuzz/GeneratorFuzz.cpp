@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "AsciiCase.h"
 #include "EditingRules.h"
 #include "FakeControls.h"
 #include "FuzzInput.h"
@@ -197,8 +198,10 @@ private:
             case Step::CreateChecks:
                 if (CreateChecks(window_)) {
                     const std::string kind = window_.Text(Control::MethodType);
-                    Require(kind == "procedure" ? window_.Text(Control::MethodReturn) == "Nothing"
-                                                : !window_.Text(Control::MethodReturn).empty(),
+                    const std::string word = AsciiLower(window_.Text(Control::MethodReturn));
+                    Require(kind == "procedure"
+                                ? window_.Text(Control::MethodReturn) == "Nothing"
+                                : !word.empty() && word != "void" && word != "nothing",
                             "Create checks passed a kind and return type that do not agree");
                 }
                 break;

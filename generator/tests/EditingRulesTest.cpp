@@ -66,9 +66,12 @@ TEST(CreateChecks, WithoutAKindWarnsThenDropsTheListAndStops) {
     EXPECT_EQ(window.page, Page::About);
 }
 
-TEST(CreateChecks, FunctionWithoutReturnTypeBecomesAProcedureWithANotice) {
+class FunctionWithoutResult : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FunctionWithoutResult, BecomesAProcedureWithANotice) {
     FakeControls window;
     window.kindItem = kFunctionItem;
+    window.texts[Control::MethodReturn] = GetParam();
     EXPECT_TRUE(CreateChecks(window));
     EXPECT_EQ(window.Text(Control::MethodType), "procedure");
     EXPECT_FALSE(window.returnEnabled);
@@ -80,6 +83,10 @@ TEST(CreateChecks, FunctionWithoutReturnTypeBecomesAProcedureWithANotice) {
     EXPECT_EQ(window.messages[0].icon, MessageIcon::Information);
 }
 
+// "Nothing" stays in the return box when the kind list is arrowed from procedure to function.
+INSTANTIATE_TEST_SUITE_P(ReturnTexts, FunctionWithoutResult,
+                         ::testing::Values("", "Nothing", "nothing", "VOID", "Void"));
+
 TEST(CreateChecks, PassQuietlyForACompleteDescription) {
     FakeControls procedure;
     procedure.kindItem = kProcedureItem;
@@ -88,7 +95,7 @@ TEST(CreateChecks, PassQuietlyForACompleteDescription) {
 
     FakeControls function;
     function.kindItem = kFunctionItem;
-    function.texts[Control::MethodReturn] = "Nothing";  // a function returning Nothing is left be
+    function.texts[Control::MethodReturn] = "Nothings";
     EXPECT_TRUE(CreateChecks(function));
     EXPECT_EQ(function.Text(Control::MethodType), "function");
     EXPECT_TRUE(procedure.messages.empty());

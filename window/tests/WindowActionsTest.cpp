@@ -126,8 +126,25 @@ private slots:
         QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("before"));
     }
 
+    void createTurnsAFunctionWithoutReturnTypeIntoAProcedure_data() {
+        QTest::addColumn<bool>("throughProcedure");
+        QTest::newRow("no return type") << false;
+        // The kind rule's "Nothing" stays when the kind list is arrowed on to function.
+        QTest::newRow("Nothing left by procedure") << true;
+    }
+
     void createTurnsAFunctionWithoutReturnTypeIntoAProcedure() {
-        window_->SelectKind(stubwright::kFunctionItem);
+        QFETCH(bool, throughProcedure);
+        if (throughProcedure) {
+            auto* kind = Find<QComboBox>(window_, "MethodType");
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Down);
+            QTest::keyClick(kind, Qt::Key_Down);
+            QCOMPARE(window_->Text(Control::MethodReturn), std::string("Nothing"));
+        } else {
+            window_->SelectKind(stubwright::kFunctionItem);
+        }
+        QCOMPARE(window_->Text(Control::MethodType), std::string("function"));
         window_->SetText(Control::MethodName, "Reset");
         SeenBox seen;
         CloseNextBox(Record(seen));
