@@ -44,7 +44,6 @@ public:
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Stubwright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Stubwright"));
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
     // The desktop matches the window to its installed entry by this.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));

@@ -1,16 +1,48 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace platform {
 
+namespace {
+
+// A box as wide as its caption needs in a title bar that also holds the window manager's icon
+// and buttons; sized by its text alone, a box with a short text had its caption cut.
+class CaptionedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // Qt sizes the box to its text as it shows and at every layout request.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
+            const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+            const int wide =
+                title.horizontalAdvance(windowTitle()) + kTitleBarRoom * title.height();
+            if (width() < wide) {
+                setFixedWidth(wide);
+            }
+        }
+        return handled;
+    }
+
+private:
+    // The title bar's icon and its buttons, in text heights.
+    static constexpr int kTitleBarRoom = 6;
+};
+
+}  // namespace
+
 void ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, BoxIcon icon) {
     const QPointer<QWidget> focused = QApplication::focusWidget();
     const QPointer<QWidget> active = QApplication::activeWindow();
 
-    QMessageBox box(owner);
+    CaptionedBox box(owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(caption);
     box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
