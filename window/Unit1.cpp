@@ -27,6 +27,7 @@
 #include "platform/PageControl.h"
 #include "platform/ReturnBox.h"
 #include "platform/TimerResolution.h"
+#include "platform/WhenActive.h"
 
 using stubwright::Control;
 
@@ -267,7 +268,7 @@ bool TFormStubwright::ReturnEnabled() const {
 }
 
 void TFormStubwright::DropDownKindList() {
-    MethodType->showPopup();
+    platform::WhenActive(this, [this] { MethodType->showPopup(); });
 }
 
 void TFormStubwright::ShowMessage(const std::string& text, const std::string& caption,
