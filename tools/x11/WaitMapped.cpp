@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: waitmapped [OPTIONS] -- COMMAND [ARGS...]
 
-Starts COMMAND and waits until a top-level window of it (by _NET_WM_PID) maps on $DISPLAY.
+Starts COMMAND and waits until a top-level window of it (by _NET_WM_PID) maps on $DISPLAY,
+with or without a window manager.
 Prints shell-style lines as they become known (COMMAND's own output goes to standard error):
   pid=PID  window=0xID  mapped_ms=MS        once mapped (launch to MapNotify)
   exit_code=N | signal=N  peak_rss_kb=KB    after the end (--then wait or close)
@@ -116,30 +117,55 @@ int MillisecondsLeft(Clock::time_point deadline) {
     return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
+// Whether a window just mapped is the program's; notes the others in OTHERS.
+bool IsProgramWindow(Display* display, Window window, const ChildProcess& child,
+                     const Options& options, std::string& others) {
+    XErrorTrap trap;
+    const auto pid = WindowPid(display, window);
+    const auto name = WindowName(display, window);
+    if (trap.Failed(display)) {
+        return false;  // gone already
+    }
+    if ((!pid || *pid == child.pid()) && (!options.caption || name == options.caption)) {
+        return true;
+    }
+    others += " '" + name.value_or("") + "' (pid " +
+              (pid ? std::to_string(*pid) : std::string("unknown")) + ")";
+    return false;
+}
+
+// Whether a window that a window manager took into its frame has mapped already; from then on
+// its own MapNotify comes to us, no longer through the root.
+bool FollowReparented(Display* display, Window window) {
+    XErrorTrap trap;
+    XSelectInput(display, window, StructureNotifyMask);
+    XWindowAttributes attributes;
+    const bool mapped =
+        XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsUnmapped;
+    return !trap.Failed(display) && mapped;
+}
+
 // Waits for a MapNotify of a matching window; the root's SubstructureNotify is already selected.
 Window WaitForMap(Display* display, const ChildProcess& child, const Options& options,
                   Clock::time_point start) {
     const auto deadline = start + std::chrono::milliseconds(options.timeout_ms);
     std::string others;
-    XErrorTrap trap;
     for (;;) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify || event.xmap.override_redirect) {
-                continue;
+            Window window = None;
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                window = event.xmap.window;
+            } else if (event.type == ReparentNotify &&
+                       event.xreparent.event == DefaultRootWindow(display) &&
+                       event.xreparent.parent != DefaultRootWindow(display) &&
+                       FollowReparented(display, event.xreparent.window)) {
+                window = event.xreparent.window;
             }
-            const Window window = event.xmap.window;
-            const auto pid = WindowPid(display, window);
-            const auto name = WindowName(display, window);
-            if (trap.Failed(display)) {
-                continue;  // gone already
-            }
-            if ((!pid || *pid == child.pid()) && (!options.caption || name == options.caption)) {
+            if (window != None && IsProgramWindow(display, window, child, options, others)) {
                 return window;
             }
-            others += " '" + name.value_or("") + "' (pid " +
-                      (pid ? std::to_string(*pid) : std::string("unknown")) + ")";
         }
         const int left = MillisecondsLeft(deadline);
         if (left == 0) {
