@@ -86,6 +86,18 @@ mapped_or_gone() {
     grep -q '^window=' "$report" || ! kill -0 "$waiter" 2>/dev/null
 }
 
+# Starts openbox on the display: title bars, Alt+F4 and focus as a desktop gives them. The
+# client area then sits inside a frame, and launch reads its place from the server.
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox-output" 2>&1 &
+    others+=($!)
+    poll 10 window_manager_running || fail "openbox did not start within 10 s"
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Closes the window as a window manager would.
 close_window() {
     "$closewindow" "$window" || fail "closewindow $window failed"
@@ -105,21 +117,31 @@ expect_exit_0() {
 
 # click X Y: a left click at window coordinates X, Y.
 click() {
-    timeout 5 xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1 ||
-        fail "xdotool could not click at $1,$2"
+    pointer_to $((left + $1)) $((top + $2))
+    timeout 5 xdotool click 1 || fail "xdotool could not click at $1,$2"
+}
+
+# pointer_to X Y: moves the pointer to screen point X, Y; --sync would wait for ever for a move
+# to where the pointer already is.
+pointer_to() {
+    [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]] && return
+    timeout 5 xdotool mousemove --sync "$1" "$2" ||
+        fail "xdotool could not move to $1,$2 from $(xdotool getmouselocation)"
 }
 
 keys() {
     timeout 5 xdotool "$@" || fail "xdotool $* failed"
 }
 
-# Whether a list of the program has dropped down: a mapped override-redirect window, not a hint.
+# Whether a list of the program has dropped down: a mapped override-redirect window of its own,
+# not a hint (a window manager has such windows too).
 list_open() {
     local child info
     for child in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
         info=$(xwininfo -id "$child" 2>/dev/null) || continue
         grep -q 'Map State: IsViewable' <<<"$info" || continue
         grep -q 'Override Redirect State: yes' <<<"$info" || continue
+        xprop -id "$child" _NET_WM_PID 2>/dev/null | grep -q "= $program\$" || continue
         xprop -id "$child" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && continue
         return 0
     done
