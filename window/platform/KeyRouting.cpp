@@ -56,8 +56,11 @@ bool KeyRouting::eventFilter(QObject* receiver, QEvent* event) {
             {
                 const bool backwards =
                     key->key() == Qt::Key_Backtab || mods.testFlag(Qt::ShiftModifier);
-                if (KeeperOf(focus)) {
-                    FocusNeighbour(KeeperOf(focus), backwards);
+                if (QWidget* keeper = KeeperOf(focus)) {
+                    // An editor inside the keeper (an open grid cell) closes first: closing
+                    // later, it would take the focus back.
+                    keeper->setFocus(Qt::OtherFocusReason);
+                    FocusNeighbour(keeper, backwards);
                 } else {
                     SwitchPage(focus, backwards);
                 }

@@ -234,6 +234,12 @@ void GridEditingTest::leavingTheGridDeletesNothing() {
     QCOMPARE(QApplication::focusWidget(), form);
     QVERIFY(!OpenCell());
     QCOMPARE(EntriesOf(window_->Parameters()), QString("A:T,:,B:U"));
+
+    grid_->setFocus();
+    Type(grid_, "{F2}x{C-Tab}");  // the keyboard's, from an open cell, keeping its text
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window_, "MethodName"));
+    QVERIFY(!OpenCell());
+    QCOMPARE(EntriesOf(window_->Parameters()), QString("A:T,x:,B:U"));
 }
 
 void GridEditingTest::seventhParameterBringsTheScrollBar() {
