@@ -181,6 +181,8 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     ButtonCreate = Button(QStringLiteral("Create"), page, "ButtonCreate");
     Bold(ButtonCreate);
     ButtonCreate->setDefault(true);
+    // Outside a dialog Qt takes an auto-default button's default mark away with its focus.
+    ButtonCreate->setAutoDefault(false);
     scale_.Place(ButtonCreate, 288, 192, 145, 49);
 
     TabOrder({ButtonCreate, TForm, MethodType, MethodReturn, MethodParameters, MethodName,

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QProxyStyle>
 
+#include "ApplicationStyle.h"
 #include "BuildSettings.h"
 #include "Scaling.h"
 
@@ -24,21 +24,6 @@ void LoadTahoma() {
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
 }
-
-// The hint delay, and lists that drop down below their box as drop-down lists do.
-class ApplicationStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_ToolTip_WakeUpDelay) {
-            return kHintDelayMs;
-        }
-        if (hint == SH_ComboBox_Popup) {
-            return 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 }  // namespace
 
