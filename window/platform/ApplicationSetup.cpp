@@ -6,6 +6,7 @@
 #include "ApplicationStyle.h"
 #include "BuildSettings.h"
 #include "Scaling.h"
+#include "accessibility/AccessibleFactory.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ void SetUpApplication() {
     QApplication::setFont(WindowFont());
     QApplication::setStyle(new ApplicationStyle);
     QApplication::setKeyboardInputInterval(kLetterSearchMs);
+    accessibility::InstallAccessibleFactory();
 }
 
 }  // namespace platform

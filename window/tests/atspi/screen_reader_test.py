@@ -1,0 +1,113 @@
+"""What a screen reader meets, through the real AT-SPI stack: every question it may ask of a
+single-line field is answered, at once and in full."""
+import multiprocessing
+import sys
+import time
+import unittest
+
+import pyatspi
+
+CALL_SECONDS = 3  # a question not answered by then hangs the program
+
+
+def application():
+    """The program on the AT-SPI desktop, once it has registered there."""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "Stubwright" and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    raise RuntimeError("Stubwright did not appear on the AT-SPI desktop within 20 s")
+
+
+def find(node, test):
+    if test(node):
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            found = find(child, test)
+            if found is not None:
+                return found
+    return None
+
+
+def text_field(app, name):
+    """A single-line field by its name; "Return" is the edit inside the box of the types."""
+    if name == "Return":
+        box = find(app, lambda n: n.getRoleName() == "combo box" and find(
+            n, lambda item: item.getRoleName() == "list item" and item.name == "Integer"))
+        return find(box, lambda n: n.getRoleName() == "text")
+    return find(app, lambda n: n.getRoleName() == "text" and n.name == name)
+
+
+def answered(questions):
+    """The answers to QUESTIONS, asked in a child process so that a hang fails instead of
+    stalling the test."""
+    results = multiprocessing.Queue()
+    asker = multiprocessing.Process(target=lambda: results.put([ask() for ask in questions]))
+    asker.start()
+    asker.join(CALL_SECONDS)
+    if asker.is_alive():
+        asker.kill()
+        raise AssertionError("no answer within %d s" % CALL_SECONDS)
+    return results.get(timeout=1)
+
+
+BOUNDARIES = {
+    "character": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+# The single-line fields of the Create page, each with a text typed into it.
+FIELDS = [("Name", "ab cd"), ("Form", "TForm1"), ("Return", "Integer")]
+
+
+class SingleLineFields(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+
+    def field(self, name, text):
+        field = text_field(self.app, name)
+        self.assertIsNotNone(field, "no field " + name)
+        field.queryEditableText().setTextContents(text)
+        self.assertEqual(field.queryText().getText(0, -1), text)
+        return field.queryText()
+
+    def test_every_boundary_at_every_offset_is_answered(self):
+        for name, text in FIELDS:
+            field = self.field(name, text)
+            for boundary, kind in BOUNDARIES.items():
+                asked = [(offset, question) for offset in range(len(text) + 1)
+                         for question in ("getTextAtOffset", "getTextBeforeOffset",
+                                          "getTextAfterOffset")]
+                with self.subTest(field=name, boundary=boundary):
+                    answers = answered([lambda o=offset, q=question: getattr(field, q)(o, kind)
+                                        for offset, question in asked])
+                    for (offset, question), (piece, start, end) in zip(asked, answers):
+                        if start >= 0:
+                            self.assertEqual(piece, text[start:end], (question, offset))
+
+    def test_the_line_is_read_whole(self):
+        for name, text in FIELDS:
+            field = self.field(name, text)
+            with self.subTest(field=name):
+                line, = answered([lambda: field.getTextAtOffset(
+                    len(text), pyatspi.TEXT_BOUNDARY_LINE_START)])
+                self.assertEqual(line[0], text)
+                runs = answered([lambda o=offset: tuple(field.getAttributeRun(o, False)[1:])
+                                 for offset in range(len(text))])
+                self.assertEqual(runs, [(0, len(text))] * len(text))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
