@@ -133,6 +133,7 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     MethodType->addItems({QStringLiteral("procedure"), QStringLiteral("function")});
     MethodType->setCurrentIndex(stubwright::kNoKind);
     MethodType->setAccessibleName(Label1->text());
+    Label1->setBuddy(MethodType);
     scale_.Place(MethodType, 8, 64, 81, 21);
 
     MethodName = Named(new LabeledEdit(QStringLiteral("Name"), page), "MethodName");
@@ -152,6 +153,8 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     MethodReturn->addItems(types);
     MethodReturn->setCurrentIndex(-1);
     MethodReturn->setAccessibleName(Label2->text());
+    MethodReturn->lineEdit()->setAccessibleName(Label2->text());
+    Label2->setBuddy(MethodReturn);
     scale_.Place(MethodReturn, 288, 64, 145, 21);
 
     parameterTable_ = new ParameterTableModel(this);

@@ -1,8 +1,10 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 
+#include "ComboBoxAccessible.h"
 #include "LineEditAccessible.h"
 
 namespace accessibility {
@@ -12,6 +14,9 @@ namespace {
 QAccessibleInterface* Create(const QString&, QObject* object) {
     if (auto* field = qobject_cast<QLineEdit*>(object)) {
         return new LineEditAccessible(field);
+    }
+    if (auto* box = qobject_cast<QComboBox*>(object)) {
+        return new ComboBoxAccessible(box);
     }
     return nullptr;
 }

@@ -109,5 +109,25 @@ class SingleLineFields(unittest.TestCase):
                 self.assertEqual(runs, [(0, len(text))] * len(text))
 
 
+class ComboBoxes(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+
+    def test_keep_their_names_and_labels_once_they_hold_a_value(self):
+        # A return type typed in makes the kind function.
+        text_field(self.app, "Return").queryEditableText().setTextContents("Int64")
+        for name, value in (("Type", "function"), ("Return", "Int64")):
+            with self.subTest(box=name):
+                box = find(self.app, lambda n: n.getRoleName() == "combo box" and find(
+                    n, lambda item: item.getRoleName() == "list item" and item.name == value))
+                self.assertEqual(box.name, name)
+                labels = [target.name for relation in box.getRelationSet()
+                          if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                          for target in (relation.getTarget(i)
+                                         for i in range(relation.getNTargets()))]
+                self.assertEqual(labels, [name])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
