@@ -6,6 +6,8 @@
 
 #include "ComboBoxAccessible.h"
 #include "LineEditAccessible.h"
+#include "LinkAccessible.h"
+#include "platform/LinkLabel.h"
 
 namespace accessibility {
 
@@ -17,6 +19,9 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
     }
     if (auto* box = qobject_cast<QComboBox*>(object)) {
         return new ComboBoxAccessible(box);
+    }
+    if (auto* link = qobject_cast<LinkLabel*>(object)) {
+        return new LinkAccessible(link);
     }
     return nullptr;
 }

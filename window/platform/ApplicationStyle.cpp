@@ -1,5 +1,6 @@
 #include "ApplicationStyle.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOption>
@@ -111,6 +112,10 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                     painter, option->rect,
                     cell->backgroundColor == ring ? option->palette.color(QPalette::Text) : ring,
                     kRingWidth);
+                return;
+            }
+            if (qobject_cast<const QLabel*>(widget)) {
+                DrawFocusRing(painter, option->rect, option->palette);  // a link
                 return;
             }
             if (!option->state.testFlag(State_Item)) {

@@ -1,4 +1,5 @@
-// A label drawn as a web link: blue, underlined, hand cursor, reporting clicks.
+// A label drawn and used as a web link: blue (the palette's link colour under a dark palette),
+// underlined, hand cursor; reached by Tab, and opened by a click, Enter or Space.
 #pragma once
 
 #include <QLabel>
@@ -14,4 +15,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -66,7 +66,7 @@ void AccessibilityTest::namesAndDescriptions_data() {
     row("MethodDeclaration") << QAccessible::EditableText << "Declaration" << "";
     row("ButtonCopyCode") << QAccessible::Button << "Copy code" << "Copy to Clipboard";
     row("MethodCode") << QAccessible::EditableText << "Code" << "";
-    row("LabelSite") << QAccessible::StaticText << "Site"
+    row("LabelSite") << QAccessible::Link << "Site"
                      << QString("Opens %1 in your browser").arg(QString::fromUtf8(build::kSite));
     // clang-format on
 }
@@ -91,7 +91,7 @@ void AccessibilityTest::everyPageSpeaksInTabOrder_data() {
                                            "Remove parameter"};
     QTest::newRow("Result") << 1
                             << QStringList{"Copy code", "Declaration", "Code", "Copy declaration"};
-    QTest::newRow("About") << 2 << QStringList{};
+    QTest::newRow("About") << 2 << QStringList{"Site"};
 }
 
 void AccessibilityTest::everyPageSpeaksInTabOrder() {

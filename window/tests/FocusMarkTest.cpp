@@ -181,12 +181,15 @@ void FocusMarkTest::eachControlShowsTheFocus_data() {
                                       << "ButtonCopyCode";
     QTest::newRow("copy code") << "ButtonCopyCode"
                                << "ButtonCopyDeclaration";
+    QTest::newRow("site link") << "LabelSite"
+                               << "tabs";
 }
 
 void FocusMarkTest::eachControlShowsTheFocus() {
     QFETCH(QString, control);
     QFETCH(QString, elsewhere);
     QWidget* widget = Widget(control);
+    Focus(widget);  // shows its page, which the page tabs leave as it is
     Focus(Widget(elsewhere));
     const QImage unfocused = Picture();
     Focus(widget);

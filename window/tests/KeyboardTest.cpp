@@ -267,10 +267,10 @@ void KeyboardTest::ctrlTabSwitchesPages_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");
     QTest::newRow("Create to Result") << "MethodName" << "{C-Tab}" << 1 << "ButtonCopyCode";
-    QTest::newRow("Result to About") << "MethodDeclaration" << "{C-Tab}" << 2 << "tabs";
+    QTest::newRow("Result to About") << "MethodDeclaration" << "{C-Tab}" << 2 << "LabelSite";
     QTest::newRow("About wraps to Create") << "tabs" << "{C-Tab}{C-Tab}{C-Tab}" << 0
                                            << "ButtonCreate";
-    QTest::newRow("Create back to About") << "ButtonCreate" << "{C-S-Tab}" << 2 << "tabs";
+    QTest::newRow("Create back to About") << "ButtonCreate" << "{C-S-Tab}" << 2 << "LabelSite";
     QTest::newRow("Result back to Create") << "ButtonCopyDeclaration" << "{C-S-Tab}" << 0
                                            << "ButtonCreate";
     QTest::newRow("out of the grid") << "MethodParameters" << "{C-Tab}" << 0 << "MethodName";

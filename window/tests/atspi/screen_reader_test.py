@@ -129,5 +129,33 @@ class ComboBoxes(unittest.TestCase):
                 self.assertEqual(labels, [name])
 
 
+class SiteLink(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+
+    def test_is_a_link_that_takes_the_focus_and_opens_the_site(self):
+        tab = find(self.app, lambda n: n.getRoleName() == "page tab" and n.name == "About")
+        answered([lambda: tab.queryAction().doAction(0)])
+        link = find(self.app, lambda n: n.name == "Site" and n.getRoleName() != "label")
+        self.assertIsNotNone(link)
+        self.assertEqual(link.getRoleName(), "link")
+        self.assertTrue(link.getState().contains(pyatspi.STATE_FOCUSABLE))
+        action = link.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn("Press", names)
+        answered([lambda: action.doAction(names.index("Press"))])
+        # Opening the site first says so, as a click does.
+        deadline = time.monotonic() + 5
+        notice = None
+        while notice is None and time.monotonic() < deadline:
+            notice = find(self.app, lambda n: n.name == "Opening site on your default browser...")
+            time.sleep(0.1)
+        self.assertIsNotNone(notice, "no notice that the site opens")
+        box = notice.parent
+        ok = find(box, lambda n: n.getRoleName() == "push button" and n.name == "OK")
+        answered([lambda: ok.queryAction().doAction(0)])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
