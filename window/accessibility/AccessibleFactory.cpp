@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 
 #include "ComboBoxAccessible.h"
 #include "LineEditAccessible.h"
 #include "LinkAccessible.h"
+#include "TabBarAccessible.h"
 #include "platform/LinkLabel.h"
 
 namespace accessibility {
@@ -22,6 +24,9 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
     }
     if (auto* link = qobject_cast<LinkLabel*>(object)) {
         return new LinkAccessible(link);
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(object)) {
+        return new TabBarAccessible(tabs);
     }
     return nullptr;
 }

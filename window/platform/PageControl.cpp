@@ -1,5 +1,6 @@
 #include "PageControl.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -11,6 +12,16 @@ public:
         setExpanding(false);
         setUsesScrollButtons(false);
         setElideMode(Qt::ElideNone);
+        // Qt tells a screen reader of the tab chosen, not of the one left; a selection event
+        // carries the tab's selected state, now off.
+        connect(this, &QTabBar::currentChanged, this, [this](int index) {
+            if (QAccessible::isActive() && shown_ >= 0 && shown_ != index) {
+                QAccessibleEvent left(this, QAccessible::Selection);
+                left.setChild(shown_);
+                QAccessible::updateAccessibility(&left);
+            }
+            shown_ = index;
+        });
     }
 
 protected:
@@ -21,6 +32,7 @@ protected:
 
 private:
     int width_;
+    int shown_ = -1;
 };
 
 }  // namespace

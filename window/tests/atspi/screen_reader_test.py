@@ -23,6 +23,35 @@ def application():
     raise RuntimeError("Stubwright did not appear on the AT-SPI desktop within 20 s")
 
 
+def states(node):
+    return {pyatspi.stateToString(state) for state in node.getState().getStates()}
+
+
+def spin(milliseconds):
+    from gi.repository import GLib
+    loop = GLib.MainLoop()
+    GLib.timeout_add(milliseconds, loop.quit)
+    loop.run()
+
+
+def events_during(action, *kinds):
+    """The events of KINDS, as (type, source name, detail1), while ACTION runs and a moment on.
+    ACTION runs here, not in a child: one that could hang has no place here."""
+    seen = []
+
+    def note(event):
+        seen.append((str(event.type), event.source.name if event.source else None, event.detail1))
+
+    pyatspi.Registry.registerEventListener(note, *kinds)
+    try:
+        spin(300)  # the program learns of the listener
+        action()
+        spin(700)
+    finally:
+        pyatspi.Registry.deregisterEventListener(note, *kinds)
+    return seen
+
+
 def find(node, test):
     if test(node):
         return node
@@ -155,6 +184,29 @@ class SiteLink(unittest.TestCase):
         box = notice.parent
         ok = find(box, lambda n: n.getRoleName() == "push button" and n.name == "OK")
         answered([lambda: ok.queryAction().doAction(0)])
+
+
+class PageTabs(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+
+    def tab(self, name):
+        return find(self.app, lambda n: n.getRoleName() == "page tab" and n.name == name)
+
+    def test_the_chosen_tab_is_selected_and_the_list_keeps_its_name(self):
+        for chosen in ("Result", "Create"):
+            with self.subTest(chosen=chosen):
+                left = [name for name in ("Create", "Result", "About")
+                        if "selected" in states(self.tab(name))]
+                self.assertEqual(len(left), 1)
+                press = self.tab(chosen).queryAction()
+                seen = events_during(lambda: press.doAction(0), "object:state-changed:selected")
+                self.assertIn(("object:state-changed:selected", chosen, 1), seen)
+                self.assertIn(("object:state-changed:selected", left[0], 0), seen)
+                self.assertEqual([name for name in ("Create", "Result", "About")
+                                  if "selected" in states(self.tab(name))], [chosen])
+                self.assertEqual(self.tab(chosen).parent.name, "Pages")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,55 @@
+#include "TabBarAccessible.h"
+
+#include <QTabBar>
+
+#include "TabAccessible.h"
+
+TabBarAccessible::TabBarAccessible(QTabBar* tabs)
+    : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
+
+TabBarAccessible::~TabBarAccessible() {
+    for (const QAccessible::Id id : std::as_const(tabs_)) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QTabBar* TabBarAccessible::Tabs() const {
+    return static_cast<QTabBar*>(widget());
+}
+
+QString TabBarAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) {
+        return QStringLiteral("Pages");
+    }
+    return QAccessibleWidget::text(t);
+}
+
+int TabBarAccessible::childCount() const {
+    return Tabs()->count();
+}
+
+QAccessibleInterface* TabBarAccessible::child(int index) const {
+    if (index < 0 || index >= Tabs()->count()) {
+        return nullptr;
+    }
+    if (const QAccessible::Id id = tabs_.value(index)) {
+        return QAccessible::accessibleInterface(id);
+    }
+    auto* tab = new TabAccessible(Tabs(), index);
+    tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
+    return tab;
+}
+
+int TabBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    return tabs_.key(id, -1);
+}
+
+QAccessibleInterface* TabBarAccessible::childAt(int x, int y) const {
+    const int index = Tabs()->tabAt(Tabs()->mapFromGlobal(QPoint(x, y)));
+    return index < 0 ? nullptr : child(index);
+}
+
+QAccessibleInterface* TabBarAccessible::focusChild() const {
+    return Tabs()->hasFocus() ? child(Tabs()->currentIndex()) : nullptr;
+}
