@@ -78,7 +78,7 @@ void ParameterTable::SetCell(int row, int column, const std::string& text) {
     }
     Parameter& entry = entries_[static_cast<size_t>(row - 1)];
     (column == NameColumn ? entry.name : entry.type) = text;
-    Notify().RowsChanged(row, row);
+    Notify().CellChanged(row, column);
 }
 
 bool ParameterTable::IsEmptyEntry(int row) const {

@@ -22,6 +22,8 @@ public:
     virtual void RowsAboutToBeRemoved(int /*first*/, int /*last*/) {}
     virtual void RowsRemoved() {}
     virtual void RowsChanged(int /*first*/, int /*last*/) {}
+    // One cell of data row ROW was written.
+    virtual void CellChanged(int /*row*/, int /*column*/) {}
     virtual void CurrentCellChanged() {}
 };
 

@@ -160,6 +160,9 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
     parameterTable_ = new ParameterTableModel(this);
     MethodParameters = Named(new ParameterGrid(parameterTable_, page), "MethodParameters");
     Hint(MethodParameters, QStringLiteral("Double click to edit"));
+    // The hint suits a mouse; the keyboard's way in and out is told instead.
+    MethodParameters->setAccessibleDescription(
+        QStringLiteral("F2 or Enter edits the current cell, Ctrl+Tab leaves the table"));
     MethodParameters->setAccessibleName(QStringLiteral("Parameter table"));
     scale_.Place(MethodParameters, 8, 104, 249, 137);
 

@@ -44,6 +44,11 @@ public:
         Require(first >= 1 && last >= first && last < table_.RowCount(),
                 "changed rows out of range");
     }
+    void CellChanged(int row, int column) override {
+        Require(pending_ == 0, "a cell changed in the middle of an insertion or removal");
+        Require(row >= 1 && row < table_.RowCount() && (column == 0 || column == 1),
+                "changed cell out of range");
+    }
     void CurrentCellChanged() override {
         Require(pending_ == 0, "current cell moved in the middle of an insertion or removal");
     }

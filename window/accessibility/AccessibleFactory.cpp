@@ -6,9 +6,11 @@
 #include <QTabBar>
 
 #include "ComboBoxAccessible.h"
+#include "GridAccessible.h"
 #include "LineEditAccessible.h"
 #include "LinkAccessible.h"
 #include "TabBarAccessible.h"
+#include "grid/ParameterGrid.h"
 #include "platform/LinkLabel.h"
 
 namespace accessibility {
@@ -27,6 +29,9 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
     }
     if (auto* tabs = qobject_cast<QTabBar*>(object)) {
         return new TabBarAccessible(tabs);
+    }
+    if (auto* grid = qobject_cast<ParameterGrid*>(object)) {
+        return new GridAccessible(grid);
     }
     return nullptr;
 }

@@ -15,6 +15,8 @@ QWidget* ParameterCellDelegate::createEditor(QWidget* parent, const QStyleOption
                                              const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    editor->setAccessibleDescription(QStringLiteral("row %1").arg(index.row() + 1));
     platform::MakeSingleLine(editor);
     const QPersistentModelIndex cell(index);
     auto* model = const_cast<QAbstractItemModel*>(index.model());

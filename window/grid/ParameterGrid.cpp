@@ -1,5 +1,6 @@
 #include "ParameterGrid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 
 #include "ParameterCellDelegate.h"
 #include "ParameterTableModel.h"
+#include "accessibility/GridAccessible.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ ParameterGrid::ParameterGrid(ParameterTableModel* model, QWidget* parent)
     connect(model, &ParameterTableModel::currentCellChanged, this, &ParameterGrid::ShowCurrentCell);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ParameterGrid::ShowCurrentCell);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ParameterGrid::ShowCurrentCell);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ParameterGrid::TellCellsChanged);
     ShowCurrentCell();
 }
 
@@ -256,6 +259,20 @@ bool ParameterGrid::focusNextPrevChild(bool next) {
     const QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
     GridKey(&tab);
     return true;
+}
+
+// A cell speaks its value as its name, so a screen reader hears of a new value as a new name.
+void ParameterGrid::TellCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            renamed.setChild(GridAccessible::ChildIndex(row, column));
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
 }
 
 void ParameterGrid::ShowCurrentCell() {

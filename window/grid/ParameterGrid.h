@@ -43,6 +43,7 @@ private:
     // The Type column takes the rest of the width the rows have, with or without the scroll bar.
     void FitTypeColumn();
     void ShowCurrentCell();
+    void TellCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     ParameterTableModel* model_;
     ParameterCellDelegate* cells_;

@@ -72,6 +72,11 @@ void ParameterTableModel::RowsChanged(int first, int last) {
     }
 }
 
+void ParameterTableModel::CellChanged(int row, int column) {
+    const QModelIndex cell = index(row - 1, column);
+    emit dataChanged(cell, cell);
+}
+
 void ParameterTableModel::CurrentCellChanged() {
     emit currentCellChanged();
 }

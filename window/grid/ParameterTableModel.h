@@ -38,6 +38,7 @@ private:
     void RowsAboutToBeRemoved(int first, int last) override;
     void RowsRemoved() override;
     void RowsChanged(int first, int last) override;
+    void CellChanged(int row, int column) override;
     void CurrentCellChanged() override;
 
     stubwright::ParameterTable table_;

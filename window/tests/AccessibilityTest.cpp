@@ -56,7 +56,8 @@ void AccessibilityTest::namesAndDescriptions_data() {
     row("MethodType") << QAccessible::ComboBox << "Type" << "";
     row("MethodName") << QAccessible::EditableText << "Name" << "";
     row("MethodReturn") << QAccessible::ComboBox << "Return" << "";
-    row("MethodParameters") << QAccessible::Table << "Parameter table" << "Double click to edit";
+    row("MethodParameters") << QAccessible::Table << "Parameter table"
+                            << "F2 or Enter edits the current cell, Ctrl+Tab leaves the table";
     row("ButtonParamAdd") << QAccessible::Button << "Add new parameter" << "Add new parameter";
     row("ButtonParamRemove") << QAccessible::Button << "Remove parameter" << "Remove parameter";
     row("TForm") << QAccessible::EditableText << "Form" << "";
@@ -115,7 +116,14 @@ void AccessibilityTest::gridSpeaksAsATableWithItsTitles() {
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->columnDescription(0), QString("Parameter Name"));
     QCOMPARE(table->columnDescription(1), QString("Type"));
-    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("Word"));
+    // A cell says where it is and what it holds, a blank one too.
+    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QString("Type, row 2, Word"));
+    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Value), QString("Word"));
+    window_->Parameters().SetName(1, "");
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("Parameter Name, row 1, blank"));
+    QCOMPARE(table->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().first()->text(
+                 QAccessible::Name),
+             QString("Parameter Name"));
 }
 
 STUBWRIGHT_TEST_MAIN(AccessibilityTest)

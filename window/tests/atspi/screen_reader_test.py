@@ -1,6 +1,7 @@
 """What a screen reader meets, through the real AT-SPI stack: every question it may ask of a
 single-line field is answered, at once and in full."""
 import multiprocessing
+import subprocess
 import sys
 import time
 import unittest
@@ -207,6 +208,43 @@ class PageTabs(unittest.TestCase):
                 self.assertEqual([name for name in ("Create", "Result", "About")
                                   if "selected" in states(self.tab(name))], [chosen])
                 self.assertEqual(self.tab(chosen).parent.name, "Pages")
+
+
+def focused_objects(app):
+    found = []
+
+    def walk(node):
+        if "focused" in states(node):
+            found.append((node.getRoleName(), node.name))
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                walk(child)
+
+    walk(app)
+    return found
+
+
+class Focus(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+        # With no window manager the window has the keyboard only when given it.
+        subprocess.run(["xdotool", "search", "--name", "^Stubwright$", "windowfocus", "--sync"],
+                       check=True, timeout=10)
+
+    def test_exactly_one_object_is_focused(self):
+        create = find(self.app, lambda n: n.getRoleName() == "page tab" and n.name == "Create")
+        answered([lambda: create.queryAction().doAction(0)])
+        grid = find(self.app, lambda n: n.getRoleName() == "table")
+        name = text_field(self.app, "Name")
+        name.queryEditableText().setTextContents("")
+        for control, expected in ((grid, ("table cell", "Type, row 1, blank")),
+                                  (name, ("text", "Name"))):
+            with self.subTest(focus=expected):
+                answered([lambda: control.queryComponent().grabFocus()])
+                spin(300)
+                self.assertEqual(focused_objects(self.app), [expected])
 
 
 if __name__ == "__main__":
