@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 
 #include "BuildSettings.h"
+#include "MemoryReuse.h"
 #include "Scaling.h"
 
 namespace platform {
@@ -54,6 +55,7 @@ void SetUpApplication() {
     QApplication::setFont(WindowFont());
     QApplication::setStyle(new ApplicationStyle);
     QApplication::setKeyboardInputInterval(kLetterSearchMs);
+    ReuseFreedMemory();
 }
 
 }  // namespace platform
