@@ -1,6 +1,7 @@
 // Cost of the window's own actions on the real widgets (offscreen): Create from the press to
-// both fields holding their texts, also the first Create of the program's window, which makes
-// the Result page, "+" on a large table, and a mebibyte pasted into Name.
+// both fields showing their texts, with many parameters, a long name or a long type, also the
+// first Create of the program's window, which makes the Result page, "+" on a large table, and a
+// mebibyte pasted into Name.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
@@ -81,12 +82,58 @@ void CreatePressed(benchmark::State& state) {
         window.ShowPage(stubwright::Page::Create);
         state.ResumeTiming();
         create->click();
-        benchmark::DoNotOptimize(window.Text(stubwright::Control::MethodCode));
+        QCoreApplication::processEvents();  // the Result page lays out and paints both fields
     }
     state.counters["declaration_chars"] =
         static_cast<double>(window.Text(stubwright::Control::MethodDeclaration).size());
 }
-BENCHMARK(CreatePressed)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreatePressed)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+// A text of the given length without a blank, as a long pasted identifier is.
+std::string LongWord(int64_t bytes) {
+    std::string word;
+    while (static_cast<int64_t>(word.size()) < bytes) {
+        word += "Calculate";
+    }
+    word.resize(static_cast<size_t>(bytes));
+    return word;
+}
+
+// Create with a long name (argument 0) or a long type in the one parameter's cell (1).
+void CreateWithLongText(benchmark::State& state, bool inTypeCell) {
+    ShownWindow shown;
+    TFormStubwright& window = shown.window;
+    const std::string text = LongWord(state.range(0));
+    window.SelectKind(stubwright::kFunctionItem);
+    window.SetText(stubwright::Control::MethodName, inTypeCell ? "Calculate" : text);
+    window.SetText(stubwright::Control::MethodReturn, "Integer");
+    window.Parameters() = stubwright::ParameterTable({{"Value", inTypeCell ? text : "Integer"}});
+    QCoreApplication::processEvents();  // the Create page shows the long text
+    auto* create = window.findChild<QPushButton*>("ButtonCreate");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.SetText(stubwright::Control::MethodDeclaration, "");
+        window.SetText(stubwright::Control::MethodCode, "");
+        window.ShowPage(stubwright::Page::Create);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        create->click();
+        QCoreApplication::processEvents();  // the Result page lays out and paints both fields
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_CAPTURE(CreateWithLongText, Name, false)
+    ->Arg(128 << 10)
+    ->Arg(256 << 10)
+    ->Arg(512 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CreateWithLongText, Type, true)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 void PlusOnALargeTable(benchmark::State& state) {
     ShownWindow shown;

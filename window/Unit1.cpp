@@ -139,9 +139,11 @@ void TFormStubwright::ButtonCreateClick() {
     }
     const bool fromCreatePage = TabSheet1->isAncestorOf(QApplication::focusWidget());
     const stubwright::MethodDescription method = stubwright::ReadDescription(*this);
+    // Shown before it is filled: a page shown for the first time takes its size then, and the
+    // code field would lay a long text out again at it.
+    ShowPage(stubwright::Page::Result);
     SetText(Control::MethodDeclaration, stubwright::GenerateDeclaration(method));
     SetText(Control::MethodCode, stubwright::GenerateSkeleton(method));
-    ShowPage(stubwright::Page::Result);
     if (fromCreatePage) {
         ButtonCopyCode->setFocus(Qt::TabFocusReason);
     }

@@ -5,6 +5,7 @@
 
 #include "ApplicationStyle.h"
 #include "BuildSettings.h"
+#include "MemoryReuse.h"
 #include "Scaling.h"
 #include "accessibility/AccessibleFactory.h"
 
@@ -40,6 +41,7 @@ void SetUpApplication() {
     QApplication::setStyle(new ApplicationStyle);
     QApplication::setKeyboardInputInterval(kLetterSearchMs);
     accessibility::InstallAccessibleFactory();
+    ReuseFreedMemory();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // What the application must have before its window is built: its title and version, the window
-// fonts, hint timing and the letter-search interval of list boxes.
+// fonts, hint timing, the letter-search interval of list boxes and large freed blocks kept for
+// reuse.
 #pragma once
 
 namespace platform {

@@ -12,4 +12,7 @@ public:
 
     QString CrLfText() const;
     void SetCrLfText(const QString& text);
+
+private:
+    void ChooseWrapMode(int from, int added);
 };
