@@ -22,16 +22,22 @@ CodeEdit::CodeEdit(QWidget* parent) : QPlainTextEdit(parent) {
             [this](int from, int, int added) { ChooseWrapMode(from, added); });
 }
 
+// The document's text as it holds it: its plain text would turn no-break spaces into spaces and
+// line separators into line breaks.
+QString CodeEdit::Lines() const {
+    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 // The document keeps lines as blocks, joined here by CR LF as the text was generated.
 QString CodeEdit::CrLfText() const {
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return Lines().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 // Qt would take CR and LF each as a break of their own; CR LF is one.
 void CodeEdit::SetCrLfText(const QString& text) {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (lines != toPlainText()) {
+    if (lines != Lines()) {
         setPlainText(lines);
     }
 }

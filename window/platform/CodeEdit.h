@@ -14,5 +14,6 @@ public:
     void SetCrLfText(const QString& text);
 
 private:
+    QString Lines() const;
     void ChooseWrapMode(int from, int added);
 };

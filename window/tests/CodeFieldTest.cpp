@@ -100,6 +100,11 @@ void CodeFieldTest::createdTextIsWrappedOnScreenOnly_data() {
     QTest::newRow("a name joined by no-break spaces") << joinedByNoBreakSpaces
                                                       << std::string("Integer") << 1 << true;
     QTest::newRow("a type without a break") << std::string("Sum") << letters << 1 << true;
+    // Characters the document's plain text would change, kept as they were written.
+    QTest::newRow("a no-break space") << std::string("Sum\u00A0It") << std::string("Integer")
+                                      << 1 << false;
+    QTest::newRow("a line separator") << std::string("Sum\u2028It") << std::string("Integer")
+                                      << 1 << false;
     // clang-format on
 }
 
