@@ -151,6 +151,9 @@ void TFormStubwright::CreatePageCreate(QWidget* page) {
         types.append(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
     }
     MethodReturn->addItems(types);
+    // The catalogue's empty entry is read out rather than passed over in silence.
+    MethodReturn->setItemData(MethodReturn->findText(QString()), QStringLiteral("blank"),
+                              Qt::AccessibleTextRole);
     MethodReturn->setCurrentIndex(-1);
     MethodReturn->setAccessibleName(Label2->text());
     MethodReturn->lineEdit()->setAccessibleName(Label2->text());

@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "ComboBoxAccessible.h"
 #include "GridAccessible.h"
@@ -17,7 +20,7 @@ namespace accessibility {
 
 namespace {
 
-QAccessibleInterface* Create(const QString&, QObject* object) {
+QAccessibleInterface* Create(const QString& className, QObject* object) {
     if (auto* field = qobject_cast<QLineEdit*>(object)) {
         return new LineEditAccessible(field);
     }
@@ -32,6 +35,17 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
     }
     if (auto* grid = qobject_cast<ParameterGrid*>(object)) {
         return new GridAccessible(grid);
+    }
+    // The pages' stack is no layer a user meets: a plain container, which a reader passes over.
+    if (auto* stack = qobject_cast<QStackedWidget*>(object);
+        stack && qobject_cast<QTabWidget*>(stack->parentWidget())) {
+        return new QAccessibleWidget(stack, QAccessible::Client);
+    }
+    // A top-level window of our own is a frame, as the desktop's windows are.
+    if (auto* window = qobject_cast<QWidget*>(object);
+        window && window->windowType() == Qt::Window && !qobject_cast<QDialog*>(object) &&
+        QLatin1String(object->metaObject()->className()) == className) {
+        return new QAccessibleWidget(window, QAccessible::Window);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 """What a screen reader meets, through the real AT-SPI stack: every question it may ask of a
 single-line field is answered, at once and in full."""
 import multiprocessing
+import os
 import subprocess
 import sys
 import time
@@ -245,6 +246,49 @@ class Focus(unittest.TestCase):
                 answered([lambda: control.queryComponent().grabFocus()])
                 spin(300)
                 self.assertEqual(focused_objects(self.app), [expected])
+
+
+class OnlyWhatAUserMeets(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+
+    def everything(self):
+        found = []
+
+        def walk(node):
+            found.append(node)
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child is not None:
+                    walk(child)
+
+        walk(self.app)
+        return found
+
+    def test_the_window_is_a_frame_with_no_layers(self):
+        self.assertEqual(self.app.getChildAtIndex(0).getRoleName(), "frame")
+        roles = {node.getRoleName() for node in self.everything()}
+        self.assertNotIn("layered pane", roles)
+        self.assertNotIn("table row header", roles)
+
+    def test_no_unnamed_list_items_and_no_focusable_object_without_a_size(self):
+        for node in self.everything():
+            role = node.getRoleName()
+            with self.subTest(role=role, name=node.name):
+                if role == "list item":
+                    self.assertTrue(node.name)
+                if "focusable" in states(node) and "showing" in states(node):
+                    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    self.assertGreater(extents.width * extents.height, 0)
+
+
+def tearDownModule():
+    """After every test has used the program: Qt complained of nothing."""
+    with open(os.environ["PROGRAM_OUTPUT"]) as output:
+        complaints = [line for line in output if "Fix my children" in line]
+    if complaints:
+        raise AssertionError("Qt complained %d times: %s" % (len(complaints), complaints[0]))
 
 
 if __name__ == "__main__":
