@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kHighlightWaits = 250;
 const QColor kHighlight(255, 255, 128);
+const QColor kHighlightText(Qt::black);
 
 // Runs a handler so that an error it raises shows in the error box before it can unwind through
 // Qt's own frames; the application object catches whatever else is raised during an event.
@@ -172,7 +173,10 @@ void TFormStubwright::CopyWithHighlight(Control field) {
     QWidget* widget = OutputField(field);
     QPalette colours = widget->palette();
     const QColor former = colours.color(QPalette::Base);
+    const QColor formerText = colours.color(QPalette::Text);
     colours.setColor(QPalette::Base, kHighlight);
+    // A dark palette's light text would not stand out from the pale yellow.
+    colours.setColor(QPalette::Text, kHighlightText);
     widget->setPalette(colours);
     while (waitsLeft > 0) {
         --waitsLeft;
@@ -180,6 +184,7 @@ void TFormStubwright::CopyWithHighlight(Control field) {
     }
     colours = widget->palette();
     colours.setColor(QPalette::Base, former);
+    colours.setColor(QPalette::Text, formerText);
     widget->setPalette(colours);
 }
 

@@ -1,5 +1,6 @@
 #include "LinkLabel.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,14 +9,13 @@
 namespace {
 
 constexpr int kFocusRoom = 2;
+constexpr int kDarkBelow = 128;  // lightness of a dark window
 
 }  // namespace
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(colours);
+    UseLinkColour();
     // On a page with the button-face background a label would draw in button text.
     setForegroundRole(QPalette::WindowText);
     QFont underlined = font();
@@ -25,6 +25,24 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFocusPolicy(Qt::StrongFocus);
     // Room for the focus ring beside the text rather than over it.
     setContentsMargins(kFocusRoom, 0, kFocusRoom, 0);
+}
+
+// Blue, unless the window is dark: blue on it is hard to read, and the palette's own link colour
+// is made for it.
+void LinkLabel::UseLinkColour() {
+    const QPalette application = QApplication::palette(this);
+    const bool dark = application.color(QPalette::Window).lightness() < kDarkBelow;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText,
+                     dark ? application.color(QPalette::Link) : QColor(Qt::blue));
+    setPalette(colours);
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        UseLinkColour();
+    }
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
