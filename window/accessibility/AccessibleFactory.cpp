@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "ComboBoxAccessible.h"
+#include "ContainerAccessible.h"
 #include "GridAccessible.h"
 #include "LineEditAccessible.h"
 #include "LinkAccessible.h"
@@ -36,10 +37,13 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
     if (auto* grid = qobject_cast<ParameterGrid*>(object)) {
         return new GridAccessible(grid);
     }
-    // The pages' stack is no layer a user meets: a plain container, which a reader passes over.
+    // The page control and the pages' stack are no layers a user meets.
+    if (auto* pages = qobject_cast<QTabWidget*>(object)) {
+        return new ContainerAccessible(pages);
+    }
     if (auto* stack = qobject_cast<QStackedWidget*>(object);
         stack && qobject_cast<QTabWidget*>(stack->parentWidget())) {
-        return new QAccessibleWidget(stack, QAccessible::Client);
+        return new ContainerAccessible(stack);
     }
     // A top-level window of our own is a frame, as the desktop's windows are.
     if (auto* window = qobject_cast<QWidget*>(object);

@@ -24,6 +24,13 @@ QString TabBarAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+// The current tab holds the focus while the tabs have it.
+QAccessible::State TabBarAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focused = false;
+    return state;
+}
+
 int TabBarAccessible::childCount() const {
     return Tabs()->count();
 }

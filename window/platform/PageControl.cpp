@@ -25,6 +25,21 @@ public:
     }
 
 protected:
+    // The tab that has the focus, not the tab bar, is what a screen reader should say.
+    void focusInEvent(QFocusEvent* event) override {
+        QTabBar::focusInEvent(event);
+        // After Qt's own event for the tab bar, so that a reader takes this one as the last.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QAccessible::isActive() && hasFocus() && currentIndex() >= 0) {
+                    QAccessibleEvent focus(this, QAccessible::Focus);
+                    focus.setChild(currentIndex());
+                    QAccessible::updateAccessibility(&focus);
+                }
+            },
+            Qt::QueuedConnection);
+    }
     QSize tabSizeHint(int index) const override {
         return {width_, QTabBar::tabSizeHint(index).height()};
     }

@@ -238,10 +238,11 @@ class Focus(unittest.TestCase):
         create = find(self.app, lambda n: n.getRoleName() == "page tab" and n.name == "Create")
         answered([lambda: create.queryAction().doAction(0)])
         grid = find(self.app, lambda n: n.getRoleName() == "table")
+        tabs = find(self.app, lambda n: n.getRoleName() == "page tab list")
         name = text_field(self.app, "Name")
         name.queryEditableText().setTextContents("")
         for control, expected in ((grid, ("table cell", "Type, row 1, blank")),
-                                  (name, ("text", "Name"))):
+                                  (tabs, ("page tab", "Create")), (name, ("text", "Name"))):
             with self.subTest(focus=expected):
                 answered([lambda: control.queryComponent().grabFocus()])
                 spin(300)
