@@ -261,6 +261,23 @@ bool ParameterGrid::focusNextPrevChild(bool next) {
     return true;
 }
 
+// The current cell, not the table, is what a screen reader should say on entering the grid; told
+// after Qt's own event for the table, so that a reader takes it as the last.
+void ParameterGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndex current = model_->CurrentCell();
+            if (QAccessible::isActive() && hasFocus() && current.isValid()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(GridAccessible::ChildIndex(current.row(), current.column()));
+                QAccessible::updateAccessibility(&focus);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 // A cell speaks its value as its name, so a screen reader hears of a new value as a new name.
 void ParameterGrid::TellCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
     if (!QAccessible::isActive()) {
