@@ -9,6 +9,15 @@
 
 #include "WindowTestSupport.h"
 
+// AddressSanitizer's allocator stands in for glibc's, which the program tunes.
+#if defined(__SANITIZE_ADDRESS__)
+#define STUBWRIGHT_SANITIZER_ALLOCATOR
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STUBWRIGHT_SANITIZER_ALLOCATOR
+#endif
+#endif
+
 namespace {
 
 constexpr size_t kPage = 4096;
@@ -40,7 +49,7 @@ void MemoryReuseTest::largeFreedBlockIsReused_data() {
 }
 
 void MemoryReuseTest::largeFreedBlockIsReused() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(STUBWRIGHT_SANITIZER_ALLOCATOR)
     QFETCH(int, mebibytes);
     const size_t bytes = static_cast<size_t>(mebibytes) << 20;
     TakeAndTouch(bytes);
@@ -52,7 +61,7 @@ void MemoryReuseTest::largeFreedBlockIsReused() {
     const long faults = after.ru_minflt - before.ru_minflt;
     QVERIFY2(faults < static_cast<long>(bytes / kPage / 10), qPrintable(QString::number(faults)));
 #else
-    QSKIP("glibc's allocator only");
+    QSKIP("glibc's allocator only, not a sanitizer's");
 #endif
 }
 
