@@ -2,25 +2,22 @@
 #pragma once
 
 #include <QAccessible>
+
 #include <QPointer>
+
+#include "LeafAccessible.h"
 
 class GridAccessible;
 class QTableView;
 
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridCellAccessible : public LeafAccessible, public QAccessibleTableCellInterface {
 public:
     // Row -1 is the titles row.
     GridCellAccessible(QTableView* grid, int row, int column);
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -8,10 +8,6 @@ bool TabAccessible::isValid() const {
     return tabs_ && index_ < tabs_->count();
 }
 
-QObject* TabAccessible::object() const {
-    return nullptr;
-}
-
 QAccessibleInterface* TabAccessible::parent() const {
     return QAccessible::queryAccessibleInterface(tabs_.data());
 }

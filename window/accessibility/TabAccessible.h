@@ -2,23 +2,20 @@
 #pragma once
 
 #include <QAccessible>
+
 #include <QPointer>
+
+#include "LeafAccessible.h"
 
 class QTabBar;
 
-class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TabAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     TabAccessible(QTabBar* tabs, int index);
 
     bool isValid() const override;
-    QObject* object() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override;
