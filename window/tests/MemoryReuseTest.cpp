@@ -23,7 +23,7 @@ namespace {
 constexpr size_t kPage = 4096;
 
 // Writes one byte a page, which faults in every page the system has not given yet.
-void TakeAndTouch(size_t bytes) {
+[[maybe_unused]] void TakeAndTouch(size_t bytes) {
     auto* block = static_cast<volatile char*>(std::malloc(bytes));
     QVERIFY(block);
     for (size_t at = 0; at < bytes; at += kPage) {
