@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 #include "BuildSettings.h"
 #include "Generate.h"
+#include "accessibility/Announcement.h"
 #include "grid/ParameterGrid.h"
 #include "grid/ParameterTableModel.h"
 #include "platform/Clipboard.h"
@@ -77,6 +79,12 @@ void TFormStubwright::ConnectEvents(stubwright::Page page) {
                     Guarded(this, &Form::MethodTypeChange));
             connect(MethodType, &KindBox::backspacePressed, this,
                     Guarded(this, &Form::MethodTypeChange));
+            // A kind picked in the closed box by letter or arrow moves no focus to tell of it.
+            connect(MethodType, &QComboBox::currentIndexChanged, this, [this] {
+                if (MethodType->hasFocus() && !MethodType->view()->isVisible()) {
+                    accessibility::Announce(MethodType->currentText());
+                }
+            });
             connect(MethodReturn, &QComboBox::editTextChanged, this,
                     Guarded(this, &Form::MethodReturnChange));
             connect(ButtonParamAdd, &QPushButton::clicked, this,
@@ -127,11 +135,20 @@ void TFormStubwright::MethodReturnChange() {
 }
 
 void TFormStubwright::ButtonParamAddClick() {
+    const stubwright::ParameterTable& table = Parameters();
+    const int filled = table.IsEmptyEntry(table.CurrentRow()) ? table.CurrentRow() : 0;
     stubwright::AddRandomParameter(*this, seed_);
+    const int row = filled ? filled : table.RowCount() - 1;
+    accessibility::Announce(
+        QStringLiteral("Added %1: %2, row %3")
+            .arg(QString::fromStdString(table.Name(row)), QString::fromStdString(table.Type(row)))
+            .arg(row));
 }
 
 void TFormStubwright::ButtonParamRemoveClick() {
+    const int row = Parameters().CurrentRow();
     stubwright::RemoveParameter(*this);
+    accessibility::Announce(QStringLiteral("Removed row %1").arg(row));
 }
 
 void TFormStubwright::ButtonCreateClick() {
@@ -164,6 +181,8 @@ void TFormStubwright::ButtonCopyCodeClick() {
 // one level per output field.
 void TFormStubwright::CopyWithHighlight(Control field) {
     putOnClipboard_(QString::fromStdString(Text(field)));
+    accessibility::Announce(field == Control::MethodCode ? QStringLiteral("Code copied")
+                                                         : QStringLiteral("Declaration copied"));
     int& waitsLeft = highlightWaitsLeft_[field];
     const bool running = waitsLeft > 0;
     waitsLeft = kHighlightWaits;

@@ -1,18 +1,22 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "Announcement.h"
 #include "ComboBoxAccessible.h"
 #include "ContainerAccessible.h"
 #include "GridAccessible.h"
 #include "LineEditAccessible.h"
 #include "LinkAccessible.h"
+#include "ListAccessible.h"
 #include "TabBarAccessible.h"
 #include "grid/ParameterGrid.h"
 #include "platform/LinkLabel.h"
@@ -20,6 +24,16 @@
 namespace accessibility {
 
 namespace {
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->Message() : QString();
+    }
+};
 
 QAccessibleInterface* Create(const QString& className, QObject* object) {
     if (auto* field = qobject_cast<QLineEdit*>(object)) {
@@ -36,6 +50,12 @@ QAccessibleInterface* Create(const QString& className, QObject* object) {
     }
     if (auto* grid = qobject_cast<ParameterGrid*>(object)) {
         return new GridAccessible(grid);
+    }
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new AnnouncerAccessible(announcer);
+    }
+    if (auto* list = qobject_cast<QListView*>(object)) {
+        return new ListAccessible(list);
     }
     // The page control and the pages' stack are no layers a user meets.
     if (auto* pages = qobject_cast<QTabWidget*>(object)) {

@@ -265,17 +265,28 @@ bool ParameterGrid::focusNextPrevChild(bool next) {
 // after Qt's own event for the table, so that a reader takes it as the last.
 void ParameterGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const QModelIndex current = model_->CurrentCell();
-            if (QAccessible::isActive() && hasFocus() && current.isValid()) {
-                QAccessibleEvent focus(this, QAccessible::Focus);
-                focus.setChild(GridAccessible::ChildIndex(current.row(), current.column()));
-                QAccessible::updateAccessibility(&focus);
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ParameterGrid::TellCurrentCellFocused, Qt::QueuedConnection);
+}
+
+// Qt's table view tells a screen reader of the current cell and the selection by numbers that
+// count a row header this grid does not show, and so names no cell; the grid tells it itself.
+void ParameterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    TellCurrentCellFocused();
+}
+
+void ParameterGrid::selectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void ParameterGrid::TellCurrentCellFocused() {
+    const QModelIndex current = model_->CurrentCell();
+    if (QAccessible::isActive() && hasFocus() && current.isValid()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(GridAccessible::ChildIndex(current.row(), current.column()));
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 // A cell speaks its value as its name, so a screen reader hears of a new value as a new name.

@@ -24,6 +24,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,6 +47,7 @@ private:
     // The Type column takes the rest of the width the rows have, with or without the scroll bar.
     void FitTypeColumn();
     void ShowCurrentCell();
+    void TellCurrentCellFocused();
     void TellCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     ParameterTableModel* model_;

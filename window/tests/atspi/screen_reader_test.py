@@ -248,6 +248,49 @@ class Focus(unittest.TestCase):
                 spin(300)
                 self.assertEqual(focused_objects(self.app), [expected])
 
+    def test_a_closed_list_leaves_no_item_focused(self):
+        kind = find(self.app, lambda n: n.getRoleName() == "combo box" and n.name == "Type")
+        show = kind.queryAction()
+        answered([lambda: kind.queryComponent().grabFocus()])
+        for _ in range(2):  # open, then closed again
+            answered([lambda: show.doAction(0)])
+            spin(300)
+        name = text_field(self.app, "Name")
+        answered([lambda: name.queryComponent().grabFocus()])
+        spin(300)
+        self.assertEqual(focused_objects(self.app), [("text", "Name")])
+
+
+class Grid(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+        subprocess.run(["xdotool", "search", "--name", "^Stubwright$", "windowfocus", "--sync"],
+                       check=True, timeout=10)
+
+    def test_a_move_focuses_the_cell_moved_to(self):
+        grid = find(self.app, lambda n: n.getRoleName() == "table")
+        answered([lambda: grid.queryComponent().grabFocus()])
+        spin(300)
+        (_, cell), = focused_objects(self.app)
+        seen = events_during(lambda: subprocess.run(["xdotool", "key", "Tab"], check=True),
+                             "object:state-changed:focused")
+        moved_to = [name for kind, name, detail in seen if detail == 1]
+        self.assertEqual(len(moved_to), 1, seen)
+        self.assertRegex(moved_to[0], r"^(Parameter Name|Type), row \d+, ")
+        self.assertNotEqual(moved_to[0], cell)
+
+    def test_the_cell_editor_is_named_after_its_column(self):
+        grid = find(self.app, lambda n: n.getRoleName() == "table")
+        answered([lambda: grid.queryComponent().grabFocus()])
+        spin(300)
+        (_, cell), = focused_objects(self.app)
+        column = cell.split(",")[0]  # "Type, row 1, blank"
+        seen = events_during(lambda: subprocess.run(["xdotool", "key", "F2"], check=True),
+                             "object:state-changed:focused")
+        self.assertIn(("object:state-changed:focused", column, 1), seen)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+
 
 class OnlyWhatAUserMeets(unittest.TestCase):
     @classmethod
