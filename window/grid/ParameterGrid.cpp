@@ -9,6 +9,7 @@
 
 #include "ParameterCellDelegate.h"
 #include "ParameterTableModel.h"
+#include "accessibility/FocusedChild.h"
 #include "accessibility/GridAccessible.h"
 
 namespace {
@@ -265,14 +266,14 @@ bool ParameterGrid::focusNextPrevChild(bool next) {
 // after Qt's own event for the table, so that a reader takes it as the last.
 void ParameterGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    QMetaObject::invokeMethod(this, &ParameterGrid::TellCurrentCellFocused, Qt::QueuedConnection);
+    accessibility::TellFocusedChildAfterQt(this, [this] { return CurrentCellChild(); });
 }
 
 // Qt's table view tells a screen reader of the current cell and the selection by numbers that
 // count a row header this grid does not show, and so names no cell; the grid tells it itself.
 void ParameterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    TellCurrentCellFocused();
+    accessibility::TellFocusedChild(this, CurrentCellChild());
 }
 
 void ParameterGrid::selectionChanged(const QItemSelection& selected,
@@ -280,13 +281,9 @@ void ParameterGrid::selectionChanged(const QItemSelection& selected,
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
-void ParameterGrid::TellCurrentCellFocused() {
+int ParameterGrid::CurrentCellChild() const {
     const QModelIndex current = model_->CurrentCell();
-    if (QAccessible::isActive() && hasFocus() && current.isValid()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(GridAccessible::ChildIndex(current.row(), current.column()));
-        QAccessible::updateAccessibility(&focus);
-    }
+    return current.isValid() ? GridAccessible::ChildIndex(current.row(), current.column()) : -1;
 }
 
 // A cell speaks its value as its name, so a screen reader hears of a new value as a new name.

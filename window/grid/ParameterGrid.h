@@ -47,7 +47,8 @@ private:
     // The Type column takes the rest of the width the rows have, with or without the scroll bar.
     void FitTypeColumn();
     void ShowCurrentCell();
-    void TellCurrentCellFocused();
+    // The current cell's index among the grid's accessible children; -1 when there is none.
+    int CurrentCellChild() const;
     void TellCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     ParameterTableModel* model_;

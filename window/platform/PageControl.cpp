@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "accessibility/FocusedChild.h"
+
 namespace {
 
 class FixedWidthTabBar : public QTabBar {
@@ -28,17 +30,7 @@ protected:
     // The tab that has the focus, not the tab bar, is what a screen reader should say.
     void focusInEvent(QFocusEvent* event) override {
         QTabBar::focusInEvent(event);
-        // After Qt's own event for the tab bar, so that a reader takes this one as the last.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (QAccessible::isActive() && hasFocus() && currentIndex() >= 0) {
-                    QAccessibleEvent focus(this, QAccessible::Focus);
-                    focus.setChild(currentIndex());
-                    QAccessible::updateAccessibility(&focus);
-                }
-            },
-            Qt::QueuedConnection);
+        accessibility::TellFocusedChildAfterQt(this, [this] { return currentIndex(); });
     }
     QSize tabSizeHint(int index) const override {
         return {width_, QTabBar::tabSizeHint(index).height()};
