@@ -66,6 +66,22 @@ BENCHMARK(FirstCreatePressed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstCreatePressed)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// Presses Create once per run, timing the press and the Result page's layout and paint. Both
+// outputs are emptied between runs, so that each press writes both texts anew.
+void TimeCreatePresses(benchmark::State& state, TFormStubwright& window) {
+    auto* create = window.findChild<QPushButton*>("ButtonCreate");
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.SetText(stubwright::Control::MethodDeclaration, "");
+        window.SetText(stubwright::Control::MethodCode, "");
+        window.ShowPage(stubwright::Page::Create);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        create->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 void CreatePressed(benchmark::State& state) {
     ShownWindow shown;
     TFormStubwright& window = shown.window;
@@ -73,17 +89,7 @@ void CreatePressed(benchmark::State& state) {
     window.SelectKind(stubwright::kFunctionItem);
     window.SetText(stubwright::Control::MethodName, "Calculate");
     window.SetText(stubwright::Control::MethodReturn, "Integer");
-    auto* create = window.findChild<QPushButton*>("ButtonCreate");
-    for (auto _ : state) {
-        // Emptied between runs, so that each press writes both texts anew.
-        state.PauseTiming();
-        window.SetText(stubwright::Control::MethodDeclaration, "");
-        window.SetText(stubwright::Control::MethodCode, "");
-        window.ShowPage(stubwright::Page::Create);
-        state.ResumeTiming();
-        create->click();
-        QCoreApplication::processEvents();  // the Result page lays out and paints both fields
-    }
+    TimeCreatePresses(state, window);
     state.counters["declaration_chars"] =
         static_cast<double>(window.Text(stubwright::Control::MethodDeclaration).size());
 }
@@ -114,17 +120,7 @@ void CreateWithLongText(benchmark::State& state, bool inTypeCell) {
     window.SetText(stubwright::Control::MethodReturn, "Integer");
     window.Parameters() = stubwright::ParameterTable({{"Value", inTypeCell ? text : "Integer"}});
     QCoreApplication::processEvents();  // the Create page shows the long text
-    auto* create = window.findChild<QPushButton*>("ButtonCreate");
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.SetText(stubwright::Control::MethodDeclaration, "");
-        window.SetText(stubwright::Control::MethodCode, "");
-        window.ShowPage(stubwright::Page::Create);
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        create->click();
-        QCoreApplication::processEvents();  // the Result page lays out and paints both fields
-    }
+    TimeCreatePresses(state, window);
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK_CAPTURE(CreateWithLongText, Name, false)

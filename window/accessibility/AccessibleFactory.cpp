@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <array>
 
 #include "Announcement.h"
 #include "ComboBoxAccessible.h"
@@ -35,32 +36,27 @@ public:
     }
 };
 
+// Our own interface for each kind of widget where Qt's falls short.
+template <typename Widget, typename Interface>
+QAccessibleInterface* Own(QObject* object) {
+    auto* widget = qobject_cast<Widget*>(object);
+    return widget ? new Interface(widget) : nullptr;
+}
+
+constexpr std::array kOwnInterfaces = {
+    &Own<QLineEdit, LineEditAccessible>, &Own<QComboBox, ComboBoxAccessible>,
+    &Own<LinkLabel, LinkAccessible>,     &Own<QTabBar, TabBarAccessible>,
+    &Own<ParameterGrid, GridAccessible>, &Own<Announcer, AnnouncerAccessible>,
+    &Own<QListView, ListAccessible>,     &Own<QTabWidget, ContainerAccessible>,
+};
+
 QAccessibleInterface* Create(const QString& className, QObject* object) {
-    if (auto* field = qobject_cast<QLineEdit*>(object)) {
-        return new LineEditAccessible(field);
+    for (const auto own : kOwnInterfaces) {
+        if (QAccessibleInterface* made = own(object)) {
+            return made;
+        }
     }
-    if (auto* box = qobject_cast<QComboBox*>(object)) {
-        return new ComboBoxAccessible(box);
-    }
-    if (auto* link = qobject_cast<LinkLabel*>(object)) {
-        return new LinkAccessible(link);
-    }
-    if (auto* tabs = qobject_cast<QTabBar*>(object)) {
-        return new TabBarAccessible(tabs);
-    }
-    if (auto* grid = qobject_cast<ParameterGrid*>(object)) {
-        return new GridAccessible(grid);
-    }
-    if (auto* announcer = qobject_cast<Announcer*>(object)) {
-        return new AnnouncerAccessible(announcer);
-    }
-    if (auto* list = qobject_cast<QListView*>(object)) {
-        return new ListAccessible(list);
-    }
-    // The page control and the pages' stack are no layers a user meets.
-    if (auto* pages = qobject_cast<QTabWidget*>(object)) {
-        return new ContainerAccessible(pages);
-    }
+    // The pages' stack, like the page control, is no layer a user meets.
     if (auto* stack = qobject_cast<QStackedWidget*>(object);
         stack && qobject_cast<QTabWidget*>(stack->parentWidget())) {
         return new ContainerAccessible(stack);
