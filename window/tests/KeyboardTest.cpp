@@ -47,6 +47,7 @@ private slots:
     void tabClosesAnOpenListAndMovesOn();
     void enter_data();
     void enter();
+    void enterRunsCreateAfterAListDroppedBeforeTheWindowWasActiveAgain();
     void ctrlTabSwitchesPages_data();
     void ctrlTabSwitchesPages();
     void arrowKeysMoveBetweenButtons_data();
@@ -258,6 +259,30 @@ void KeyboardTest::enter() {
                  std::string("begin\r\nend;\r\n").size() + (outcome == "line" ? 2 : 0));
     }
     QCOMPARE(!QGuiApplication::clipboard()->text().isEmpty(), outcome == "copied");
+}
+
+// As after a box closes on Wayland: the platform has given the window the keyboard again, and the
+// kind list drops down before the widgets have heard of it.
+void KeyboardTest::enterRunsCreateAfterAListDroppedBeforeTheWindowWasActiveAgain() {
+    if (QGuiApplication::platformName() == "offscreen") {
+        QSKIP("offscreen leaves the keyboard with a list's window after it has closed");
+    }
+    window_->SetText(Control::MethodName, "Go");
+    Focus("MethodName");
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
+    kind_->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(kind_->view()->window()));
+
+    Type(window_, "p{Enter}");
+    QVERIFY(!kind_->view()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), window_);
+    QCOMPARE(QApplication::focusWidget(), Widget("MethodName"));
+    Type(window_, "{Enter}");
+
+    QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("procedure Go;"));
+    QCOMPARE(pages_->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), Widget("ButtonCopyCode"));
 }
 
 void KeyboardTest::ctrlTabSwitchesPages_data() {
