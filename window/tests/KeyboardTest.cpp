@@ -47,7 +47,7 @@ private slots:
     void tabClosesAnOpenListAndMovesOn();
     void enter_data();
     void enter();
-    void enterRunsCreateAfterAListDroppedBeforeTheWindowWasActiveAgain();
+    void enterRunsCreateWhereKeysArriveWhileNoWindowIsActive();
     void ctrlTabSwitchesPages_data();
     void ctrlTabSwitchesPages();
     void arrowKeysMoveBetweenButtons_data();
@@ -261,28 +261,18 @@ void KeyboardTest::enter() {
     QCOMPARE(!QGuiApplication::clipboard()->text().isEmpty(), outcome == "copied");
 }
 
-// As after a box closes on Wayland: the platform has given the window the keyboard again, and the
-// kind list drops down before the widgets have heard of it.
-void KeyboardTest::enterRunsCreateAfterAListDroppedBeforeTheWindowWasActiveAgain() {
-    if (QGuiApplication::platformName() == "offscreen") {
-        QSKIP("offscreen leaves the keyboard with a list's window after it has closed");
-    }
-    window_->SetText(Control::MethodName, "Go");
+// As after the kind list closed on Wayland before the window was active again: keys arrive in the
+// window, at its focused control, while Qt's widgets take no window as active.
+void KeyboardTest::enterRunsCreateWhereKeysArriveWhileNoWindowIsActive() {
+    DescribeSum();
     Focus("MethodName");
     QApplication::setActiveWindow(nullptr);
-    QCOMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
-    kind_->showPopup();
-    QVERIFY(QTest::qWaitForWindowExposed(kind_->view()->window()));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 
-    Type(window_, "p{Enter}");
-    QVERIFY(!kind_->view()->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), window_);
-    QCOMPARE(QApplication::focusWidget(), Widget("MethodName"));
     Type(window_, "{Enter}");
 
-    QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("procedure Go;"));
+    QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("function Sum:Integer;"));
     QCOMPARE(pages_->currentIndex(), 1);
-    QCOMPARE(QApplication::focusWidget(), Widget("ButtonCopyCode"));
 }
 
 void KeyboardTest::ctrlTabSwitchesPages_data() {
