@@ -115,7 +115,12 @@ void TFormStubwright::showEvent(QShowEvent* event) {
     }
 }
 
+// A Wayland client cannot place its windows: the compositor ignores the move and places the
+// window itself.
 void TFormStubwright::CentreOnDesktop() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
     const QRect desktop = screen()->virtualGeometry();
     const QSize window = frameGeometry().size();
     move(std::max(0, (desktop.width() - window.width()) / 2),

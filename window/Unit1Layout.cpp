@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "grid/ParameterGrid.h"
 #include "grid/ParameterTableModel.h"
+#include "platform/ActiveWindow.h"
 #include "platform/ApplicationIcon.h"
 #include "platform/ApplicationSetup.h"
 #include "platform/AutoSize.h"
@@ -56,6 +57,7 @@ void TFormStubwright::CreateControls(PageMaking making) {
     PageControl1->addTab(TabSheet3, QStringLiteral("About"));
 
     keys_ = new KeyRouting(this, PageControl1);  // the window owns it
+    platform::KeepActiveAfterLists(this);
     CreatePageCreate(TabSheet1);
     if (making == PageMaking::AllAtOnce) {
         TabSheet2->Make();

@@ -1,7 +1,9 @@
 #include "Clipboard.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -12,6 +14,9 @@
 
 namespace platform {
 namespace {
+
+// A compositor answers within a round trip, a millisecond or two on one machine.
+constexpr int kCompositorAnswerMs = 100;
 
 #if QT_CONFIG(xcb)
 // Whether the X server names a window of this connection as the clipboard's owner. The server
@@ -37,9 +42,27 @@ bool ServerNamesUsOwner(xcb_connection_t* connection) {
 }
 #endif
 
+// Whether a Wayland compositor made our selection the clipboard's. It tells so by announcing the
+// new selection to the client with the keyboard, ours among them; a request it refuses (one that
+// came with an input serial older than another client's selection) goes unanswered, and Qt goes
+// on saying it owns the clipboard. So the answer is awaited for a moment, with the user's input
+// held back meanwhile; should the selection pass on to another client in that time, Qt hears of it
+// too and owns it no longer.
+bool CompositorAnnouncedOurs(QClipboard& clipboard) {
+    QEventLoop answer;
+    bool announced = false;
+    QObject::connect(&clipboard, &QClipboard::dataChanged, &answer, [&] {
+        announced = true;
+        answer.quit();
+    });
+    QTimer::singleShot(kCompositorAnswerMs, &answer, &QEventLoop::quit);
+    answer.exec(QEventLoop::ExcludeUserInputEvents);
+    return announced && clipboard.ownsClipboard();
+}
+
 // Whether the text we set is the clipboard's now, found without asking its former owner,
 // which may never answer.
-bool TextTaken(const QClipboard& clipboard, const QString& text) {
+bool TextTaken(QClipboard& clipboard, const QString& text) {
 #if QT_CONFIG(xcb)
     // The offscreen platform offers the same interface, without a connection behind it.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -47,6 +70,9 @@ bool TextTaken(const QClipboard& clipboard, const QString& text) {
         return ServerNamesUsOwner(x11->connection());
     }
 #endif
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return CompositorAnnouncedOurs(clipboard);
+    }
     // Elsewhere the platform either knows its owner or keeps the clipboard in this process
     // (offscreen), where reading it back asks no other program.
     return clipboard.ownsClipboard() || clipboard.text(QClipboard::Clipboard) == text;

@@ -36,8 +36,10 @@ bool KeyRouting::eventFilter(QObject* receiver, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
-    // A key travels up from the focused control; it is routed once, before that control sees it.
-    QWidget* focus = QApplication::focusWidget();
+    // A key arrives at the window's focused control and travels up from there; it is routed
+    // once, before that control sees it. Qt's application-wide focus can name another control for
+    // a while (a list that closed before the window was active again) while keys arrive here.
+    QWidget* focus = window_->focusWidget();
     if (receiver != focus || !window_->isAncestorOf(focus) || QApplication::activePopupWidget() ||
         QApplication::activeModalWidget()) {
         return false;

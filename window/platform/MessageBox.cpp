@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
+#include <algorithm>
 
 namespace platform {
 
@@ -22,8 +23,10 @@ protected:
         const bool handled = QMessageBox::event(event);
         if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
             const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-            const int wide =
-                title.horizontalAdvance(windowTitle()) + kTitleBarRoom * title.height();
+            int wide = title.horizontalAdvance(windowTitle()) + kTitleBarRoom * title.height();
+            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+                wide = std::max(wide, WideForQtsTitleBar());
+            }
             if (width() < wide) {
                 setFixedWidth(wide);
             }
@@ -32,8 +35,23 @@ protected:
     }
 
 private:
+    // Where the compositor draws no title bars (weston, GNOME), Qt 6.4 draws its own: it centres
+    // the title as measured in the application font across the whole bar, draws it 14 pixels high,
+    // and cuts it at the window's icon on the left and at its three buttons on the right, which
+    // take about 80 pixels. A box sized for a window manager's bar showed only the start of its
+    // caption.
+    int WideForQtsTitleBar() const {
+        QFont drawn = QApplication::font();
+        drawn.setPixelSize(14);
+        const int measured = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle());
+        const int shown = QFontMetrics(drawn).horizontalAdvance(windowTitle());
+        return 2 * (shown + kQtsButtonsRoom) - measured;
+    }
+
     // The title bar's icon and its buttons, in text heights.
     static constexpr int kTitleBarRoom = 6;
+    // Qt's own title bar: its three buttons and their spacing, with a few pixels to spare.
+    static constexpr int kQtsButtonsRoom = 86;
 };
 
 }  // namespace

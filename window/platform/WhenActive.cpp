@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ActiveWindow.h"
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,7 @@ private:
 }  // namespace
 
 void WhenActive(QWidget* window, std::function<void()> action) {
-    if (window->isActiveWindow()) {
+    if (TakesActiveWindow(window)) {
         action();
         return;
     }

@@ -47,6 +47,7 @@ private slots:
     void tabClosesAnOpenListAndMovesOn();
     void enter_data();
     void enter();
+    void enterRunsCreateWhereKeysArriveWhileNoWindowIsActive();
     void ctrlTabSwitchesPages_data();
     void ctrlTabSwitchesPages();
     void arrowKeysMoveBetweenButtons_data();
@@ -258,6 +259,20 @@ void KeyboardTest::enter() {
                  std::string("begin\r\nend;\r\n").size() + (outcome == "line" ? 2 : 0));
     }
     QCOMPARE(!QGuiApplication::clipboard()->text().isEmpty(), outcome == "copied");
+}
+
+// As after the kind list closed on Wayland before the window was active again: keys arrive in the
+// window, at its focused control, while Qt's widgets take no window as active.
+void KeyboardTest::enterRunsCreateWhereKeysArriveWhileNoWindowIsActive() {
+    DescribeSum();
+    Focus("MethodName");
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    Type(window_, "{Enter}");
+
+    QCOMPARE(window_->Text(Control::MethodDeclaration), std::string("function Sum:Integer;"));
+    QCOMPARE(pages_->currentIndex(), 1);
 }
 
 void KeyboardTest::ctrlTabSwitchesPages_data() {

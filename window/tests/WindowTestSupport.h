@@ -26,6 +26,12 @@ Widget* Find(const QWidget* window, const char* name) {
 inline bool ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland client cannot activate itself; the compositor activates a new window when it
+        // gives it the keyboard.
+        return QTest::qWaitForWindowExposed(window) &&
+               QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
     return QTest::qWaitForWindowActive(window);
 }
 
