@@ -179,13 +179,11 @@ Completion CompleteUnit(std::string_view text, const std::string& name, IncludeF
     const std::string_view lineBreak = LineBreakOf(text);
 
     std::unordered_set<std::string> written;
-    std::unordered_set<std::string> writtenBare;  // bodies headed by owner and name alone
+    std::unordered_set<std::string> writtenNames;
     for (const MethodBody& body : unit.bodies) {
         const std::string named = body.ownerKey + '.' + body.nameKey;
         written.insert(named + '(' + body.parametersKey + ')');
-        if (!body.hasParameterList) {
-            writtenBare.insert(named);
-        }
+        writtenNames.insert(named);
     }
     std::unordered_map<std::string, int> declaredNames;
     for (const MethodDeclaration& method : unit.methods) {
@@ -199,8 +197,10 @@ Completion CompleteUnit(std::string_view text, const std::string& name, IncludeF
     for (const MethodDeclaration& method : unit.methods) {
         const std::string key = MethodKey(method);
         const std::string named = OwnerKey(method.owner) + '.' + TextKey(method.name);
+        // A method that is not overloaded has one body, whatever its heading says: delphi mode
+        // lets it leave out the parameters, and a type may go by another alias.
         if (written.count(key) != 0 ||
-            (writtenBare.count(named) != 0 && declaredNames[named] == 1)) {
+            (writtenNames.count(named) != 0 && declaredNames[named] == 1)) {
             continue;
         }
         const auto [found, added] = missingByKey.try_emplace(key, missing.size());

@@ -1,5 +1,6 @@
 #include "IncludeFinder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "AsciiCase.h"
@@ -23,10 +24,15 @@ std::optional<IncludedText> FileIncludeFinder::Find(const std::string& name,
     for (const std::string& folder : searchFolders_) {
         folders.push_back(PathFromUtf8(folder));
     }
-    std::vector<std::string> names{name};
-    if (!PathFromUtf8(name).has_extension()) {
+    std::string written = name;
+#ifndef _WIN32
+    // Units written on Windows name their include files with backslashes.
+    std::replace(written.begin(), written.end(), '\\', '/');
+#endif
+    std::vector<std::string> names{written};
+    if (!PathFromUtf8(written).has_extension()) {
         for (const char* extension : {".inc", ".pp", ".pas"}) {
-            names.push_back(name + extension);
+            names.push_back(written + extension);
         }
     }
     const size_t given = names.size();

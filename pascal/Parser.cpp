@@ -114,9 +114,37 @@ constexpr std::string_view kPropertyDirectives[] = {
 
 constexpr std::string_view kFieldDirectives[] = {"static"};
 
-constexpr std::string_view kVarDirectives[] = {"cvar",     "external",   "public",
-                                               "export",   "deprecated", "experimental",
-                                               "platform", "library",    "unimplemented"};
+// Variables of a procedural type take its calling convention after their semicolon.
+constexpr std::string_view kVarDirectives[] = {"cvar",
+                                               "external",
+                                               "public",
+                                               "export",
+                                               "deprecated",
+                                               "experimental",
+                                               "platform",
+                                               "library",
+                                               "unimplemented",
+                                               "cdecl",
+                                               "cppdecl",
+                                               "stdcall",
+                                               "pascal",
+                                               "register",
+                                               "safecall",
+                                               "mwpascal",
+                                               "oldfpccall",
+                                               "ms_abi_cdecl",
+                                               "ms_abi_default",
+                                               "sysv_abi_cdecl",
+                                               "sysv_abi_default",
+                                               "vectorcall",
+                                               "winapi",
+                                               "softfloat",
+                                               "hardfloat",
+                                               "far",
+                                               "near",
+                                               "far16",
+                                               "is_nested",
+                                               "varargs"};
 
 constexpr std::string_view kProceduralTypeDirectives[] = {
     "cdecl",         "cppdecl",        "stdcall",        "pascal",
@@ -212,6 +240,8 @@ std::string Parser::ReadText(std::initializer_list<std::string_view> stops, cons
         lastFile = token.file;
         lastEnd = token.offset + token.text.size();
         t_.Next();
+        lastFile_ = lastFile;
+        lastEnd_ = lastEnd;
     }
     if (text.empty()) {
         Unexpected(t_.Peek(), what);
@@ -219,12 +249,16 @@ std::string Parser::ReadText(std::initializer_list<std::string_view> stops, cons
     return text;
 }
 
-void Parser::SkipToSemicolon() {
+void Parser::SkipToSemicolon(bool endCloses) {
     int depth = 0;
     for (;;) {
-        const Token token = t_.Next();
+        const Token& token = t_.Peek();
         if (token.kind == TokenKind::End) {
             Unexpected(token, "';'");
+        }
+        // The last field of a record or class needs no semicolon before its end.
+        if (endCloses && depth == 0 && IsWord(token, "end")) {
+            return;
         }
         if (IsSymbol(token, "(") || IsSymbol(token, "[") || IsWord(token, "record")) {
             ++depth;
@@ -233,6 +267,34 @@ void Parser::SkipToSemicolon() {
                 Unexpected(token, "';'");
             }
         } else if (depth == 0 && IsSymbol(token, ";")) {
+            t_.Next();
+            return;
+        }
+        t_.Next();
+    }
+}
+
+// A uses clause may end once in each branch of a condition: uses A, {$IFDEF X} B; {$ELSE} C;
+// {$ENDIF}. It ends at the semicolon not followed by another branch of a condition around it.
+void Parser::SkipUsesClause() {
+    t_.Next();
+    for (;;) {
+        const Token token = t_.Next();
+        if (token.kind == TokenKind::End) {
+            Unexpected(token, "';'");
+        }
+        if (!IsSymbol(token, ";")) {
+            continue;
+        }
+        const Conditions before = t_.ConditionsOf(token);
+        const Conditions& after = t_.ConditionsOf(t_.Peek());
+        size_t shared = 0;
+        while (shared < before.size() && shared < after.size() && before[shared] == after[shared]) {
+            ++shared;
+        }
+        if (shared == before.size() || shared == after.size() ||
+            before[shared].opening != after[shared].opening ||
+            after[shared].branches.size() <= before[shared].branches.size()) {
             return;
         }
     }
@@ -299,7 +361,9 @@ void Parser::ReadUnit() {
 }
 
 bool Parser::ReadSharedSection(bool collect) {
-    if (AtWord("uses") || AtWord("label") || AtWord("exports")) {
+    if (AtWord("uses")) {
+        SkipUsesClause();
+    } else if (AtWord("label") || AtWord("exports")) {
         t_.Next();
         SkipToSemicolon();
     } else if (AtWord("type")) {
@@ -386,7 +450,7 @@ void Parser::SkipToUnitEnd() {
 void Parser::ReadConstSection(int owner) {
     while (t_.Peek().kind == TokenKind::Word && (AtSymbol("=", 1) || AtSymbol(":", 1))) {
         AddMember(owner, t_.Next().text);
-        SkipToSemicolon();
+        SkipToSemicolon(owner >= 0);
         SkipTrailingDirectives(kHints);
     }
 }
@@ -401,9 +465,9 @@ void Parser::ReadVarSection(int owner, bool member) {
             t_.Next();
         }
         ExpectSymbol(":");
-        SkipToSemicolon();
+        SkipToSemicolon(member);
         // In a class, "public" after a field starts a section.
-        SkipTrailingDirectives(member ? std::span<const std::string_view>(kHints)
+        SkipTrailingDirectives(member ? std::span<const std::string_view>(kProceduralTypeDirectives)
                                       : std::span<const std::string_view>(kVarDirectives));
     }
 }
@@ -840,7 +904,19 @@ void Parser::ReadDirectives(MethodDeclaration& method, Place place, bool lenient
             !(place != Place::Member && AtDirectiveWord(kOutsideClassDirectives))) {
             return;
         }
-        method.directives.push_back(lenient ? ReadText({";", {}}, "';'") : ReadText({";"}, "';'"));
+        const Token first = t_.Peek();
+        std::string directive = lenient ? ReadText({";", {}}, "';'") : ReadText({";"}, "';'");
+        // A directive chosen by a condition, as {$IFDEF WINDOWS}stdcall{$ELSE}cdecl{$ENDIF},
+        // is kept as written, conditions and all.
+        if (lastFile_ == first.file) {
+            const std::string_view written =
+                t_.SourceText(first.file).substr(first.offset, lastEnd_ - first.offset);
+            if (written.find("{$") != std::string_view::npos ||
+                written.find("(*$") != std::string_view::npos) {
+                directive = written;
+            }
+        }
+        method.directives.push_back(std::move(directive));
         if (lenient && t_.Peek().kind == TokenKind::End) {
             return;
         }
@@ -886,7 +962,6 @@ void Parser::ReadRoutine(bool topLevel) {
         body.ownerKey = OwnerKey(method.owner);
         body.nameKey = TextKey(method.name);
         body.parametersKey = ParametersKey(method.parameters);
-        body.hasParameterList = method.hasParameterList || !method.returnType.empty();
         body.inUnit = end.file == 0;
         body.endOffset = end.offset + 1;
         unit_.bodies.push_back(std::move(body));

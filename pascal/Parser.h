@@ -42,7 +42,8 @@ private:
     [[noreturn]] void Unexpected(const Token& token, const std::string& expected);
     // Up to a stop symbol at depth 0, written as in the source with blanks collapsed to one.
     std::string ReadText(std::initializer_list<std::string_view> stops, const char* what);
-    void SkipToSemicolon();
+    void SkipToSemicolon(bool endCloses = false);
+    void SkipUsesClause();
     void SkipHints();
     void SkipTrailingDirectives(std::span<const std::string_view> words);
     bool AtDirectiveWord(std::span<const std::string_view> words, size_t ahead = 0);
@@ -86,6 +87,8 @@ private:
     TokenStream& t_;
     UnitDeclarations& unit_;
     int nesting_ = 0;
+    int lastFile_ = -1;  // where the text that ReadText took last ends
+    size_t lastEnd_ = 0;
 };
 
 bool HasDirective(const MethodDeclaration& method, std::string_view word);

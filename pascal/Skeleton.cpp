@@ -17,10 +17,23 @@ constexpr std::string_view kCallingConventions[] = {
     "safecall",       "saveregisters",    "softfloat",  "stdcall",   "syscall",
     "sysv_abi_cdecl", "sysv_abi_default", "vectorcall", "winapi"};
 
+// Any word of the directive, so that one chosen by a condition counts too.
 bool IsCallingConvention(const std::string& directive) {
-    const std::string key = TextKey(directive);
-    return std::find(std::begin(kCallingConventions), std::end(kCallingConventions), key) !=
-           std::end(kCallingConventions);
+    std::string word;
+    for (size_t at = 0; at <= directive.size(); ++at) {
+        const char c = at < directive.size() ? directive[at] : ' ';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_') {
+            word += c;
+            continue;
+        }
+        if (std::find(std::begin(kCallingConventions), std::end(kCallingConventions),
+                      TextKey(word)) != std::end(kCallingConventions)) {
+            return true;
+        }
+        word.clear();
+    }
+    return false;
 }
 
 std::string NameWithOwner(const MethodDeclaration& method, std::string_view owner) {

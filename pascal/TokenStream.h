@@ -43,7 +43,9 @@ public:
     // The number of conditions open at a byte offset of the unit itself.
     size_t ConditionDepthAt(size_t offset) const;
     SourcePosition PositionOf(const Token& token) const;
-    std::string_view UnitText() const { return sources_.front()->Text(); }
+    std::string_view SourceText(int file) const {
+        return sources_[static_cast<size_t>(file)]->Text();
+    }
     [[noreturn]] void Fail(const Token& token, const std::string& what) const;
     // Fails unless every {$IF...} read so far is closed.
     void RequireConditionsClosed() const;
