@@ -5,7 +5,9 @@
 #include <span>
 
 #include "AsciiCase.h"
+#include "Directive.h"
 #include "Keys.h"
+#include "Tokenizer.h"
 
 namespace stubwright::pascal {
 
@@ -155,6 +157,50 @@ constexpr std::string_view kProceduralTypeDirectives[] = {
     "deprecated",    "experimental",   "platform",       "library",
     "unimplemented", "varargs"};
 
+std::string_view Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
+}
+
+// Holds a conditional directive, and every one it opens closes inside it.
+bool HoldsBalancedConditions(std::string_view text) {
+    Tokenizer tokens(text, 0, "");
+    int depth = 0;
+    bool any = false;
+    try {
+        for (Token token = tokens.Next(); token.kind != TokenKind::End; token = tokens.Next()) {
+            if (token.kind != TokenKind::Directive) {
+                continue;
+            }
+            switch (ClassifyDirective(token.text).kind) {
+                case DirectiveKind::If:
+                    ++depth;
+                    any = true;
+                    break;
+                case DirectiveKind::ElseIf:
+                case DirectiveKind::Else:
+                    if (depth == 0) {
+                        return false;
+                    }
+                    break;
+                case DirectiveKind::EndIf:
+                    if (--depth < 0) {
+                        return false;
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    } catch (const ReadError&) {
+        return false;
+    }
+    return any && depth == 0;
+}
+
 std::string Describe(const Token& token) {
     switch (token.kind) {
         case TokenKind::End:
@@ -198,7 +244,45 @@ Token Parser::ExpectSymbol(std::string_view symbol) {
     if (!AtSymbol(symbol)) {
         Unexpected(t_.Peek(), "'" + std::string(symbol) + "'");
     }
-    return t_.Next();
+    const Token token = t_.Next();
+    if (symbol == ";") {
+        lastSemicolon_ = token;
+    }
+    return token;
+}
+
+// The type of a parameter or a result, which has a name: words and points, and type arguments
+// between < and > (string, array of const, specialize TList<Integer>, Unit.TThing).
+std::string Parser::ReadTypeName(const char* what) {
+    std::string text;
+    int depth = 0;
+    int lastFile = -1;
+    size_t lastEnd = 0;
+    for (;;) {
+        const Token& token = t_.Peek();
+        if (IsSymbol(token, "<")) {
+            ++depth;
+        } else if (IsSymbol(token, ">")) {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        } else if (!(token.kind == TokenKind::Word || IsSymbol(token, ".") ||
+                     (depth > 0 && IsSymbol(token, ",")))) {
+            break;
+        }
+        if (!text.empty() && (token.file != lastFile || token.offset > lastEnd)) {
+            text += ' ';
+        }
+        text += token.text;
+        lastFile = token.file;
+        lastEnd = token.offset + token.text.size();
+        t_.Next();
+    }
+    if (text.empty() || depth != 0) {
+        Unexpected(t_.Peek(), what);
+    }
+    return text;
 }
 
 Token Parser::ExpectName(const char* what) {
@@ -216,10 +300,11 @@ std::string Parser::ReadText(std::initializer_list<std::string_view> stops, cons
     for (;;) {
         const Token& token = t_.Peek();
         if (token.kind == TokenKind::End) {
-            if (std::find(stops.begin(), stops.end(), std::string_view()) != stops.end()) {
+            if (depth == 0 &&
+                std::find(stops.begin(), stops.end(), std::string_view()) != stops.end()) {
                 break;
             }
-            Unexpected(token, what);
+            Unexpected(token, depth == 0 ? std::string(what) : "')'");
         }
         if (depth == 0 && token.kind == TokenKind::Symbol &&
             std::find(stops.begin(), stops.end(), token.text) != stops.end()) {
@@ -240,8 +325,6 @@ std::string Parser::ReadText(std::initializer_list<std::string_view> stops, cons
         lastFile = token.file;
         lastEnd = token.offset + token.text.size();
         t_.Next();
-        lastFile_ = lastFile;
-        lastEnd_ = lastEnd;
     }
     if (text.empty()) {
         Unexpected(t_.Peek(), what);
@@ -788,7 +871,7 @@ void Parser::ReadParameters(MethodDeclaration& method) {
         std::string defaultValue;
         if (AtSymbol(":")) {
             t_.Next();
-            type = ReadText({";", ")", "="}, "a parameter type");
+            type = ReadTypeName("a parameter type");
         }
         if (AtSymbol("=")) {
             t_.Next();
@@ -887,8 +970,7 @@ Parser::Heading Parser::ReadHeading(Place place, bool lenient) {
     }
     if (AtSymbol(":")) {
         t_.Next();
-        method.returnType =
-            lenient ? ReadText({";", {}}, "a return type") : ReadText({";"}, "a return type");
+        method.returnType = ReadTypeName("a return type");
     }
     if (lenient && t_.Peek().kind == TokenKind::End) {
         return heading;
@@ -907,12 +989,13 @@ void Parser::ReadDirectives(MethodDeclaration& method, Place place, bool lenient
         const Token first = t_.Peek();
         std::string directive = lenient ? ReadText({";", {}}, "';'") : ReadText({";"}, "';'");
         // A directive chosen by a condition, as {$IFDEF WINDOWS}stdcall{$ELSE}cdecl{$ENDIF},
-        // is kept as written, conditions and all.
-        if (lastFile_ == first.file) {
-            const std::string_view written =
-                t_.SourceText(first.file).substr(first.offset, lastEnd_ - first.offset);
-            if (written.find("{$") != std::string_view::npos ||
-                written.find("(*$") != std::string_view::npos) {
+        // is kept as written, conditions and all, when they close inside it.
+        const Token& after = t_.Peek();
+        if (first.file == lastSemicolon_.file && after.file == first.file) {
+            const std::string_view written = Trimmed(
+                t_.SourceText(first.file)
+                    .substr(lastSemicolon_.offset + 1, after.offset - lastSemicolon_.offset - 1));
+            if (HoldsBalancedConditions(written)) {
                 directive = written;
             }
         }

@@ -39,6 +39,7 @@ private:
     Token ExpectWord(std::string_view word);
     Token ExpectSymbol(std::string_view symbol);
     Token ExpectName(const char* what);
+    std::string ReadTypeName(const char* what);
     [[noreturn]] void Unexpected(const Token& token, const std::string& expected);
     // Up to a stop symbol at depth 0, written as in the source with blanks collapsed to one.
     std::string ReadText(std::initializer_list<std::string_view> stops, const char* what);
@@ -87,8 +88,7 @@ private:
     TokenStream& t_;
     UnitDeclarations& unit_;
     int nesting_ = 0;
-    int lastFile_ = -1;  // where the text that ReadText took last ends
-    size_t lastEnd_ = 0;
+    Token lastSemicolon_;  // the last one expected and found
 };
 
 bool HasDirective(const MethodDeclaration& method, std::string_view word);
