@@ -267,8 +267,9 @@ std::string Parser::ReadTypeName(const char* what) {
                 break;
             }
             --depth;
-        } else if (!(token.kind == TokenKind::Word || IsSymbol(token, ".") ||
-                     (depth > 0 && IsSymbol(token, ",")))) {
+        } else if (!((token.kind == TokenKind::Word &&
+                      (!OneOf(token, kReserved) || OneOf(token, {"array", "of", "const"}))) ||
+                     IsSymbol(token, ".") || (depth > 0 && IsSymbol(token, ",")))) {
             break;
         }
         if (!text.empty() && (token.file != lastFile || token.offset > lastEnd)) {

@@ -38,18 +38,16 @@ void Tokenizer::Advance(size_t count) {
     }
 }
 
-void Tokenizer::Fail(size_t offset, int line, int column, const std::string& what) const {
-    (void)offset;
+void Tokenizer::Fail(int line, int column, const std::string& what) const {
     throw ReadError({name_, line, column}, what);
 }
 
-void Tokenizer::SkipPast(std::string_view closing, const char* what) {
-    const size_t start = at_;
+void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* what) {
     const int line = line_;
     const int column = static_cast<int>(at_ - lineStart_) + 1;
-    const size_t end = text_.find(closing, at_);
+    const size_t end = text_.find(closing, at_ + opening);
     if (end == std::string_view::npos) {
-        Fail(start, line, column, std::string(what) + " is not closed");
+        Fail(line, column, std::string(what) + " is not closed");
     }
     Advance(end + closing.size() - at_);
 }
@@ -72,12 +70,11 @@ bool Tokenizer::SkipBlankOrComment() {
         return true;
     }
     if (c == '{' && At(at_ + 1) != '$') {
-        SkipPast("}", "comment");
+        SkipPast(1, "}", "comment");
         return true;
     }
     if (c == '(' && At(at_ + 1) == '*' && At(at_ + 2) != '$') {
-        Advance(2);
-        SkipPast("*)", "comment");
+        SkipPast(2, "*)", "comment");
         return true;
     }
     return false;
@@ -101,7 +98,7 @@ Token Tokenizer::ReadString(size_t start, int line, int column) {
             size_t end = at_ + 1;
             for (;;) {
                 if (end >= text_.size() || text_[end] == '\n' || text_[end] == '\r') {
-                    Fail(at_, line, column, "string is not closed");
+                    Fail(line, column, "string is not closed");
                 }
                 if (text_[end] == '\'') {
                     if (At(end + 1) == '\'') {
@@ -181,12 +178,11 @@ Token Tokenizer::Next() {
     const char c = text_[at_];
     const char next = At(at_ + 1);
     if (c == '{') {
-        SkipPast("}", "directive");
+        SkipPast(1, "}", "directive");
         return Make(TokenKind::Directive, start, line, column);
     }
     if (c == '(' && next == '*') {
-        Advance(2);
-        SkipPast("*)", "directive");
+        SkipPast(2, "*)", "directive");
         return Make(TokenKind::Directive, start, line, column);
     }
     if (c == '\'' || (c == '#' && (IsDigit(next) || next == '$'))) {

@@ -28,8 +28,9 @@ private:
     void Advance(size_t count);
     // Skips blanks and comments; false when a directive or anything else starts here.
     bool SkipBlankOrComment();
-    void SkipPast(std::string_view closing, const char* what);
-    [[noreturn]] void Fail(size_t offset, int line, int column, const std::string& what) const;
+    // From the opening at the current offset past its closing.
+    void SkipPast(size_t opening, std::string_view closing, const char* what);
+    [[noreturn]] void Fail(int line, int column, const std::string& what) const;
     Token Make(TokenKind kind, size_t start, int line, int column) const;
     Token ReadString(size_t start, int line, int column);
     Token ReadNumber(size_t start, int line, int column);

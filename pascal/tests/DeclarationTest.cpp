@@ -157,7 +157,9 @@ TEST(LocalNames, AvoidParametersMembersAndTheMethodsOwnName) {
 TEST(ReadFirstDeclaration, RefusesWhatIsNoDeclaration) {
     for (const char* text :
          {"", "Sum(A: Integer)", "var X: Integer;", "procedure", "function (", "procedure P(A: );",
-          "procedure P(A: Integer", "{ never closed", "procedure P(S: string = 'open);"}) {
+          "procedure P(A: Integer", "{ never closed", "procedure P(S: string = 'open);",
+          "function F: Integer end;", "function F: (A, B);", "procedure P(A: =B);",
+          "procedure P; cdecl(;"}) {
         const DeclarationReading reading = ReadFirstDeclaration(text);
         EXPECT_FALSE(reading.method) << text;
         EXPECT_NE(reading.error, "") << text;
