@@ -19,6 +19,8 @@ std::optional<std::string> RefuseArguments(int argc, const char* const* argv, in
 
 std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
                          std::ostream& err) {
+    // On Windows CLI11 would read /path as an option; a path is a path on every platform.
+    app.allow_windows_style_options(false);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

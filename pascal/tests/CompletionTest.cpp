@@ -106,7 +106,10 @@ TEST(Complete, KeepsTheUnitsLineEndsAndEveryByte) {
         const Insertion& added = completion.insertions.front();
         EXPECT_EQ(completion.text,
                   unit.substr(0, added.offset) + added.text + unit.substr(added.offset));
-        std::string body = "\n" + Body("procedure TA.P;") + "\n";
+        // Appended, not "\n" + ...: GCC 12 warns of an overlap in that operator+ (-Wrestrict).
+        std::string body(1, '\n');
+        body += Body("procedure TA.P;");
+        body += '\n';
         for (size_t at = 0; (at = body.find('\n', at)) != std::string::npos;) {
             body.replace(at, 1, lineBreak);
             at += std::string_view(lineBreak).size();
