@@ -1,5 +1,6 @@
 #include "CompleteCommand.h"
 
+#include <ios>
 #include <iterator>
 
 #include "AtomicFile.h"
@@ -62,7 +63,11 @@ int RunComplete(int argc, const char* const* argv, std::istream& in, std::ostrea
     std::string text;
     std::string unitFolder;
     if (fromInput) {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        try {
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            in.setstate(std::ios::badbit);
+        }
         if (in.bad()) {
             err << "stubwright-cli: cannot read standard input\n";
             return kCannotReadOrWrite;
@@ -88,6 +93,12 @@ int RunComplete(int argc, const char* const* argv, std::istream& in, std::ostrea
             out << text;
         }
         return kNotAUnit;
+    } catch (const pascal::IncludeUnreadable& error) {
+        err << error.what() << '\n';
+        if (!arguments.inPlace && !arguments.missing) {
+            out << text;
+        }
+        return kCannotReadOrWrite;
     }
 
     if (arguments.missing) {

@@ -22,7 +22,8 @@ struct Completion {
 };
 
 // name is what messages call the unit; includes may be null when include files are not to be
-// read. Throws ReadError when the text cannot be read as a unit, or a body cannot be placed.
+// read. Throws ReadError when the text cannot be read as a unit, or a body cannot be placed, and
+// IncludeUnreadable when an include file is found but cannot be read.
 Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes);
 
 // The unit's first line break, CR LF, LF or CR; LF for a text without one.

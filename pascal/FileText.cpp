@@ -1,6 +1,7 @@
 #include "FileText.h"
 
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 namespace stubwright::pascal {
@@ -10,11 +11,16 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
     if (!in) {
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // libstdc++ throws from inside the iterator when the read itself fails.
+    try {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            return std::nullopt;
+        }
+        return text;
+    } catch (const std::ios_base::failure&) {
         return std::nullopt;
     }
-    return text;
 }
 
 }  // namespace stubwright::pascal

@@ -159,7 +159,8 @@ void TokenStream::Include(const Token& directive, const std::string& name) {
             found = includes_->Find(name, sources_[static_cast<size_t>(directive.file)]->Name());
         }
     } catch (const IncludeUnreadable& error) {
-        Fail(directive, error.what());
+        // Not a text that cannot be read as Pascal, a file that cannot be read at all.
+        throw IncludeUnreadable(ReadError(PositionOf(directive), error.what()).Message());
     }
     if (!found) {
         Fail(directive, "cannot find include file " + name);

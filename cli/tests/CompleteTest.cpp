@@ -144,6 +144,16 @@ TEST_F(Complete, FailsOnAFileItCannotReadOrWrite) {
     EXPECT_TRUE(OneLine(run.err)) << run.err;
     EXPECT_EQ(run.out, "");
 
+    // An include file that is there but cannot be read, even by root: a process's own memory
+    // fails to read at offset 0. The unit comes back as it was.
+    std::string unreadable = kUnit;
+    unreadable.replace(unreadable.find("draw.inc"), 8, "/proc/self/mem");
+    const std::string file = folder_.Write("Unreadable.pas", unreadable);
+    run = RunCli({"complete"}, file);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, unreadable);
+    EXPECT_EQ(run.err, "<stdin>:7:21: cannot read include file /proc/self/mem\n");
+
     if (geteuid() != 0) {
         chmod(folder_.Path().c_str(), 0500);
         run = RunCli({"complete", unit_, include_, "--in-place"});
