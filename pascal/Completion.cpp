@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "Keys.h"
-#include "Parser.h"
 #include "Skeleton.h"
+#include "UnitReader.h"
 
 namespace stubwright::pascal {
 
@@ -175,7 +175,7 @@ std::string_view LineBreakOf(std::string_view text) {
 Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes) {
     TokenStream tokens(text, name, includes);
     UnitDeclarations unit;
-    Parser(tokens, unit).ReadUnit();
+    UnitReader(tokens, unit).ReadUnit();
     const std::string_view lineBreak = LineBreakOf(text);
 
     std::unordered_set<std::string> written;

@@ -1,6 +1,6 @@
 #include "DeclarationReader.h"
 
-#include "Parser.h"
+#include "HeadingReader.h"
 
 namespace stubwright::pascal {
 
@@ -8,8 +8,8 @@ DeclarationReading ReadFirstDeclaration(std::string_view text) {
     DeclarationReading reading;
     try {
         TokenStream tokens(text, "", nullptr);
-        UnitDeclarations unit;
-        reading.method = Parser(tokens, unit).ReadLoneHeading();
+        TokenCursor cursor(tokens);
+        reading.method = HeadingReader(cursor).ReadLone();
     } catch (const ReadError& error) {
         reading.error = std::to_string(error.Where().line) + ":" +
                         std::to_string(error.Where().column) + ": " + error.what();
