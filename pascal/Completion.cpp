@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "BodyMatching.h"
 #include "Keys.h"
 #include "Skeleton.h"
 #include "UnitReader.h"
@@ -81,14 +82,6 @@ bool LineBeforeIsBlank(std::string_view text, size_t lineStart) {
     return at == 0 || IsLineBreak(text[at - 1]);
 }
 
-Conditions CommonConditions(const Conditions& a, const Conditions& b) {
-    Conditions common;
-    for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
-        common.push_back(a[i]);
-    }
-    return common;
-}
-
 std::string WithConditions(const std::string& skeleton, const Conditions& conditions,
                            std::string_view lineBreak) {
     std::string text;
@@ -154,11 +147,6 @@ private:
     std::unordered_map<std::string, std::vector<size_t>> byName_;
 };
 
-struct Missing {
-    const MethodDeclaration* method;
-    Conditions conditions;
-};
-
 }  // namespace
 
 std::string_view LineBreakOf(std::string_view text) {
@@ -178,39 +166,7 @@ Completion CompleteUnit(std::string_view text, const std::string& name, IncludeF
     UnitReader(tokens, unit).ReadUnit();
     const std::string_view lineBreak = LineBreakOf(text);
 
-    std::unordered_set<std::string> written;
-    std::unordered_set<std::string> writtenNames;
-    for (const MethodBody& body : unit.bodies) {
-        const std::string named = body.ownerKey + '.' + body.nameKey;
-        written.insert(named + '(' + body.parametersKey + ')');
-        writtenNames.insert(named);
-    }
-    std::unordered_map<std::string, int> declaredNames;
-    for (const MethodDeclaration& method : unit.methods) {
-        ++declaredNames[OwnerKey(method.owner) + '.' + TextKey(method.name)];
-    }
-
-    // The same method declared under several conditions gets one body, under the conditions
-    // they share.
-    std::vector<Missing> missing;
-    std::unordered_map<std::string, size_t> missingByKey;
-    for (const MethodDeclaration& method : unit.methods) {
-        const std::string key = MethodKey(method);
-        const std::string named = OwnerKey(method.owner) + '.' + TextKey(method.name);
-        // A method that is not overloaded has one body, whatever its heading says: delphi mode
-        // lets it leave out the parameters, and a type may go by another alias.
-        if (written.count(key) != 0 ||
-            (writtenNames.count(named) != 0 && declaredNames[named] == 1)) {
-            continue;
-        }
-        const auto [found, added] = missingByKey.try_emplace(key, missing.size());
-        if (added) {
-            missing.push_back({&method, method.conditions});
-        } else {
-            Conditions& conditions = missing[found->second].conditions;
-            conditions = CommonConditions(conditions, method.conditions);
-        }
-    }
+    const std::vector<MissingBody> missing = MissingBodies(unit);
     Completion completion;
     if (missing.empty()) {
         completion.text = std::string(text);
@@ -260,7 +216,7 @@ Completion CompleteUnit(std::string_view text, const std::string& name, IncludeF
 
     const MemberScope scope(unit.types);
     std::map<size_t, std::string> additions;
-    for (const Missing& entry : missing) {
+    for (const MissingBody& entry : missing) {
         const MethodDeclaration& method = *entry.method;
         const auto anchor = afterLastBody.find(OwnerKey(method.owner));
         const size_t place = anchor != afterLastBody.end() ? anchor->second : closing();

@@ -55,6 +55,7 @@ struct MethodBody {
     std::string ownerKey;  // as TypeDeclaration::key, empty for a plain routine
     std::string nameKey;
     std::string parametersKey;
+    std::string shapeKey;
     bool inUnit = false;   // in the unit itself, not in an include file
     size_t endOffset = 0;  // just after the semicolon that ends it
 };

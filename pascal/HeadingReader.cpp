@@ -58,11 +58,16 @@ bool HoldsBalancedConditions(std::string_view text) {
 }  // namespace
 
 bool HasDirective(const MethodDeclaration& method, std::string_view word) {
-    return std::any_of(method.directives.begin(), method.directives.end(),
-                       [word](const std::string& directive) {
-                           const size_t end = directive.find_first_of(" \t'(");
-                           return SameWord(std::string_view(directive).substr(0, end), word);
-                       });
+    return std::any_of(
+        method.directives.begin(), method.directives.end(), [word](const std::string& directive) {
+            // [external name 'x'] is the old form of a directive.
+            const size_t start = directive.find_first_not_of("[ ");
+            if (start == std::string::npos) {
+                return false;
+            }
+            const size_t end = directive.find_first_of(" \t'(,]", start);
+            return SameWord(std::string_view(directive).substr(start, end - start), word);
+        });
 }
 
 bool HeadingReader::AtHeading(size_t ahead) {
@@ -248,7 +253,8 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
 void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient) {
     for (;;) {
         if (!c_.AtDirectiveWord(kRoutineDirectives) &&
-            !(place != HeadingPlace::Member && c_.AtDirectiveWord(kOutsideClassDirectives))) {
+            !(place != HeadingPlace::Member && c_.AtDirectiveWord(kOutsideClassDirectives)) &&
+            !(place != HeadingPlace::Member && c_.AtSymbol("["))) {
             return;
         }
         const Token first = t_.Peek();

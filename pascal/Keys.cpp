@@ -61,6 +61,15 @@ std::string ParametersKey(const std::vector<ParameterDeclaration>& parameters) {
     return key;
 }
 
+std::string ShapeKey(const std::vector<ParameterDeclaration>& parameters) {
+    std::string key;
+    for (const ParameterDeclaration& parameter : parameters) {
+        key += parameter.modifier;
+        key += ';';
+    }
+    return key;
+}
+
 std::string MethodKey(const MethodDeclaration& method) {
     return OwnerKey(method.owner) + '.' + TextKey(method.name) + '(' +
            ParametersKey(method.parameters) + ')';

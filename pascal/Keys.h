@@ -15,6 +15,8 @@ std::string TextKey(std::string_view text);
 // TOuter<T>.TInner -> touter.tinner
 std::string OwnerKey(std::string_view owner);
 std::string ParametersKey(const std::vector<ParameterDeclaration>& parameters);
+// The count and modifiers of the parameters, without their types.
+std::string ShapeKey(const std::vector<ParameterDeclaration>& parameters);
 // owner.name(parameters)
 std::string MethodKey(const MethodDeclaration& method);
 

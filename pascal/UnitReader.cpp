@@ -91,9 +91,22 @@ void UnitReader::ReadImplementation() {
             ReadRoutine(true);
             continue;
         }
-        const Token& token = t_.Peek();
+        const Token token = t_.Peek();
+        if (IsWord(token, "begin")) {
+            SkipCompound();
+            // Another body of the last routine, in another branch of a condition:
+            // {$IFDEF X} begin ... end; {$ELSE} begin ... end; {$ENDIF}
+            if (c_.AtSymbol(";")) {
+                t_.Next();
+                continue;
+            }
+            unit_.closing = token;
+            c_.ExpectSymbol(".");
+            t_.RequireConditionsClosed();
+            return;
+        }
         if (IsWord(token, "initialization") || IsWord(token, "finalization") ||
-            IsWord(token, "begin") || (IsWord(token, "end") && c_.AtSymbol(".", 1))) {
+            (IsWord(token, "end") && c_.AtSymbol(".", 1))) {
             unit_.closing = token;
             SkipToUnitEnd();
             return;
@@ -102,32 +115,28 @@ void UnitReader::ReadImplementation() {
     }
 }
 
-// Through the statements of initialization, finalization or the unit's begin, to "end." and
-// no further: the compiler reads nothing after it.
+// Through the statements of initialization and finalization to "end." and no further: the
+// compiler reads nothing after it.
 void UnitReader::SkipToUnitEnd() {
-    if (c_.AtWord("begin")) {
-        SkipCompound();
-    } else {
-        int depth = 0;
-        for (;;) {
-            const Token token = t_.Peek();
-            if (token.kind == TokenKind::End) {
-                c_.Unexpected(token, "'end.'");
-            }
-            if (depth == 0 && IsWord(token, "end") && c_.AtSymbol(".", 1)) {
-                t_.Next();
-                break;
-            }
-            if (OneOf(token, {"begin", "case", "try"})) {
-                ++depth;
-            } else if (IsWord(token, "asm")) {
-                SkipCompound();
-                continue;
-            } else if (IsWord(token, "end")) {
-                --depth;
-            }
-            t_.Next();
+    int depth = 0;
+    for (;;) {
+        const Token token = t_.Peek();
+        if (token.kind == TokenKind::End) {
+            c_.Unexpected(token, "'end.'");
         }
+        if (depth == 0 && IsWord(token, "end") && c_.AtSymbol(".", 1)) {
+            t_.Next();
+            break;
+        }
+        if (OneOf(token, {"begin", "case", "try"})) {
+            ++depth;
+        } else if (IsWord(token, "asm")) {
+            SkipCompound();
+            continue;
+        } else if (IsWord(token, "end")) {
+            --depth;
+        }
+        t_.Next();
     }
     c_.ExpectSymbol(".");
     t_.RequireConditionsClosed();
@@ -160,6 +169,7 @@ void UnitReader::ReadRoutine(bool topLevel) {
         body.ownerKey = OwnerKey(method.owner);
         body.nameKey = TextKey(method.name);
         body.parametersKey = ParametersKey(method.parameters);
+        body.shapeKey = ShapeKey(method.parameters);
         body.inUnit = end.file == 0;
         body.endOffset = end.offset + 1;
         unit_.bodies.push_back(std::move(body));

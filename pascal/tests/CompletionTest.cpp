@@ -125,6 +125,8 @@ TEST(Complete, MatchesBodiesByOwnerNameAndParameterTypes) {
                                          "    function Sum(A, B: Double): Double; overload;",
                                          "    procedure Bare(X: Integer);",
                                          "    procedure Twice(X: Integer);",
+                                         "    procedure Put(P: PAnsiChar); overload;",
+                                         "    procedure Put(P: PAnsiChar; N: Integer); overload;",
                                          "  end;",
                                          "  TB = class",
                                          "    function Sum(A, B: Integer): Integer;",
@@ -136,6 +138,8 @@ TEST(Complete, MatchesBodiesByOwnerNameAndParameterTypes) {
                                          "procedure TA.Bare;",
                                          "begin",
                                          "end;",
+                                         "procedure TA.Put(P: PAnsiChar); begin end;",
+                                         "procedure TA.Put(P: PChar; N: Integer); begin end;",
                                          "end.",
                                      });
     const std::string completed = Complete(unit);
@@ -144,6 +148,8 @@ TEST(Complete, MatchesBodiesByOwnerNameAndParameterTypes) {
     EXPECT_EQ(completed.find("procedure TA.Bare("), std::string::npos);
     EXPECT_NE(completed.find("function TB.Sum(A:Integer; B:Integer):Integer;"), std::string::npos);
     EXPECT_NE(completed.find("procedure TA.Twice(X:Integer);"), std::string::npos);
+    // An alias in one overload's body: the only body and declaration of its shape left.
+    EXPECT_EQ(completed.find("procedure TA.Put(P:PAnsiChar"), std::string::npos);
 }
 
 TEST(Complete, ReadsWhatHasNoBodyAsSuch) {
