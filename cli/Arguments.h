@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace stubwright::cli {
+#include "CommandLine.h"
 
-inline constexpr int kUsageError = 2;
+namespace stubwright::cli {
 
 enum class Output { DeclarationAndSkeleton, Declaration, Skeleton };
 
@@ -27,7 +27,7 @@ struct ParseOutcome {
     int exitCode = 0;
 };
 
-// Help and version go to out, usage errors to err.
+// Help and version go to out, usage errors to err, each refusal on one line.
 ParseOutcome ParseArguments(int argc, const char* const* argv, std::ostream& out,
                             std::ostream& err);
 

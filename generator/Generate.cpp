@@ -92,24 +92,30 @@ std::string GenerateDeclaration(const MethodDescription& method) {
     return text;
 }
 
+std::string GenerateSkeleton(const MethodDescription& method) {
+    std::string heading;
+    heading.reserve(HeadingSize(method));
+    AppendHeading(heading, method, true);
+    return AssembleSkeleton(heading, GenerateVar(method), GenerateResult(method));
+}
+
 // Written into one string sized up front: with many parameters the text is large, and every
 // extra buffer costs fresh pages.
-std::string GenerateSkeleton(const MethodDescription& method) {
-    const std::string var = GenerateVar(method);
-    const std::string result = GenerateResult(method);
+std::string AssembleSkeleton(std::string_view heading, std::string_view var,
+                             std::string_view result, std::string_view lineBreak) {
     std::string text;
-    text.reserve(HeadingSize(method) + var.size() + result.size() + 96);
-    const auto line = [&text](std::string_view content) {
-        text += content;
-        text += kLineBreak;
+    text.reserve(heading.size() + var.size() + result.size() + 64 + 7 * lineBreak.size());
+    const auto line = [&text, lineBreak](std::string_view start, std::string_view rest = {}) {
+        text += start;
+        text += rest;
+        text += lineBreak;
     };
-    AppendHeading(text, method, true);
-    text += kLineBreak;
-    line("var " + var);
+    line(heading);
+    line("var ", var);
     line("begin");
     line("    // TODO add your handling code here:");
     line("    ");
-    line("    " + result);
+    line("    ", result);
     line("end;");
     return text;
 }

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "BuildSettings.h"
-#include "Generate.h"
+#include "CreateAction.h"
 #include "accessibility/Announcement.h"
 #include "grid/ParameterGrid.h"
 #include "grid/ParameterTableModel.h"
@@ -157,16 +157,16 @@ void TFormStubwright::ButtonParamRemoveClick() {
 }
 
 void TFormStubwright::ButtonCreateClick() {
-    if (!stubwright::CreateChecks(*this)) {
+    const std::optional<stubwright::CreatedTexts> texts = stubwright::CreateTexts(*this);
+    if (!texts) {
         return;
     }
     const bool fromCreatePage = TabSheet1->isAncestorOf(QApplication::focusWidget());
-    const stubwright::MethodDescription method = stubwright::ReadDescription(*this);
     // Shown before it is filled: a page shown for the first time takes its size then, and the
     // code field would lay a long text out again at it.
     ShowPage(stubwright::Page::Result);
-    SetText(Control::MethodDeclaration, stubwright::GenerateDeclaration(method));
-    SetText(Control::MethodCode, stubwright::GenerateSkeleton(method));
+    SetText(Control::MethodDeclaration, texts->declaration);
+    SetText(Control::MethodCode, texts->skeleton);
     if (fromCreatePage) {
         ButtonCopyCode->setFocus(Qt::TabFocusReason);
     }

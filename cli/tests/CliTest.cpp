@@ -2,6 +2,8 @@
 // its messages, exit codes and usage errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -113,6 +115,7 @@ TEST_P(Generation, WritesWhatTheCoreGenerates) {
 }
 
 const std::string kChangedToProcedure = MessageLine(kChangedToProcedureText);
+const std::string kKindMessage = "stubwright-cli: KIND must be procedure or function\n";
 const std::vector<Parameter> kTenThousand = ManyParameters(10000);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,24 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
              Method("function", "Get", "Voids", {})),
         Case("NoReturnMakesAProcedureAndSaysSo", {"function", "Sum"},
              Method("procedure", "Sum", "Nothing", {}), kChangedToProcedure),
-        Case("EmptyReturnMakesAProcedureAndSaysSo", {"function", "Sum", "--return", ""},
-             Method("procedure", "Sum", "Nothing", {}), kChangedToProcedure),
         Case("ParameterSplitAtItsFirstColon",
              {"procedure", "P", "--param", "A:B:C", "--param", "Key:T=1"},
              Method("procedure", "P", "Nothing", {{"A", "B:C"}, {"Key", "T=1"}})),
-        Case("ParameterWithoutColonHasNoType",
-             {"procedure", "P", "--param", "A", "--param", "B:Byte"},
-             Method("procedure", "P", "Nothing", {{"A", ""}, {"B", "Byte"}})),
-        Case("BlankParameterKeepsItsPlace", {"procedure", "P", "--param", "X:Byte", "--param", ":"},
-             Method("procedure", "P", "Nothing", {{"X", "Byte"}, {"", ""}})),
-        Case("LeadingBlankParameterIsNotFilledByTheNext",
-             {"procedure", "P", "--param", ":", "--param", "B:Byte"},
-             Method("procedure", "P", "Nothing", {{"", ""}, {"B", "Byte"}})),
         Case("EmptyNameKept", {"procedure", ""}, Method("procedure", "", "Nothing", {})),
-        Case("NonAsciiBytesPassThrough",
+        Case("NonAsciiPassesThrough",
              {"function", "Größe", "--owner", "TFormÄ", "--return", "Целое", "--param",
-              "名前:文字列", "--param", "Raw\xff:Byte"},
-             Method("function", "Größe", "Целое", {{"名前", "文字列"}, {"Raw\xff", "Byte"}},
+              "名前:文字列", "--param", "Emoji😀:Byte"},
+             Method("function", "Größe", "Целое", {{"名前", "文字列"}, {"Emoji😀", "Byte"}},
                     "TFormÄ")),
         Case("DeclarationOnly", {"function", "Sum", "--return", "Integer", "--declaration"},
              Method("function", "Sum", "Integer", {}), "", Written::Declaration),
@@ -189,6 +182,12 @@ TEST_P(Refusal, ExitsTwoWritingNothing) {
     const ProgramRun run = RunCli(c.arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
+    // One line, and nothing of an argument's control characters on the terminal.
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+    EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end() - 1, [](char byte) {
+        return byte >= 0 && byte < 0x20;
+    })) << run.err;
     for (const std::string& held : c.errHolds) {
         EXPECT_NE(run.err.find(held), std::string::npos) << run.err;
     }
@@ -197,10 +196,32 @@ TEST_P(Refusal, ExitsTwoWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(
-        RefusalCase{"KindInAnotherCase", {"Function", "Sum"}, {MessageLine(kSelectTypeText)}},
+        RefusalCase{"KindInAnotherCase", {"Function", "Sum"}, {kKindMessage}},
         RefusalCase{"UnknownKindEvenWithAReturnType",
                     {"method", "Sum", "--return", "Integer"},
-                    {MessageLine(kSelectTypeText)}},
+                    {kKindMessage}},
+        RefusalCase{"EmptyReturn", {"function", "Sum", "--return", ""}, {"--return"}},
+        RefusalCase{"EmptyOwner", {"procedure", "P", "--owner", ""}, {"--owner"}},
+        // Without the refusal the next argument became the owner: procedure --declaration.P;
+        RefusalCase{
+            "OwnerEqualsNothing", {"procedure", "P", "--owner=", "--declaration"}, {"--owner"}},
+        RefusalCase{"ReturnEqualsNothing", {"function", "F", "--return=", "Integer"}, {"--return"}},
+        RefusalCase{"ParameterWithoutColon",
+                    {"procedure", "P", "--param", "A", "--param", "B:Byte"},
+                    {"--param \"A\" needs NAME:TYPE"}},
+        RefusalCase{"ParameterWithoutType", {"procedure", "P", "--param", "A:"}, {"\"A:\""}},
+        RefusalCase{"ParameterWithoutName", {"procedure", "P", "--param", ":Byte"}, {"\":Byte\""}},
+        RefusalCase{"BlankParameter",
+                    {"procedure", "P", "--param", "X:Byte", "--param", ":"},
+                    {"--param \":\""}},
+        RefusalCase{"LineBreakInAName", {"procedure", "P\nbegin"}, {"\"P\\x0Abegin\""}},
+        RefusalCase{"TabInAType", {"procedure", "P", "--param", "A:\tByte"}, {"\\x09"}},
+        RefusalCase{"InvalidUtf8",
+                    {"procedure", "P", "--param", "Raw\xff:Byte"},
+                    {"\"Raw\\xFF:Byte\" is not valid UTF-8"}},
+        RefusalCase{"OverlongUtf8", {"procedure", "P\xc0\xaf"}, {"P\\xC0\\xAF"}},
+        RefusalCase{
+            "EscapeSequenceShownEscaped", {"procedure", "P", "\x1b[31mred"}, {"\\x1B[31mred"}},
         RefusalCase{"EqualsSignInAParameterName",
                     {"function", "Sum", "--return", "Integer", "--param", "A:Integer", "--param",
                      "B=1:Integer"},

@@ -88,7 +88,7 @@ void Drain(Pipe& out, Pipe& err, std::string& outText, std::string& errText) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
-                      const std::string& outPath) {
+                      const std::string& outPath, const std::string& inPath) {
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -97,7 +97,8 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
 
     Pipe out, err;
     SpawnActions actions;
-    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO,
+                                     inPath.empty() ? "/dev/null" : inPath.c_str(), O_RDONLY, 0);
     if (outPath.empty()) {
         posix_spawn_file_actions_adddup2(actions.get(), out.write, STDOUT_FILENO);
     } else {

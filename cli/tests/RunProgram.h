@@ -11,9 +11,9 @@ struct ProgramRun {
     std::string out, err;
 };
 
-// Standard input is empty; standard output goes to outPath when one is given. Throws
-// std::runtime_error when the program cannot be started.
+// Standard input is empty, or the file inPath; standard output goes to outPath when one is
+// given. Throws std::runtime_error when the program cannot be started.
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments,
-                      const std::string& outPath = "");
+                      const std::string& outPath = "", const std::string& inPath = "");
 
 }  // namespace stubwright::testing

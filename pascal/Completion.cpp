@@ -1,0 +1,251 @@
+#include "Completion.h"
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "BodyMatching.h"
+#include "Keys.h"
+#include "Skeleton.h"
+#include "UnitReader.h"
+
+namespace stubwright::pascal {
+
+namespace {
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+size_t PastLineBreak(std::string_view text, size_t at) {
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+        return at + 2;
+    }
+    return at + 1;
+}
+
+// The start of the line after the one that holds offset, when all that follows offset on its
+// line is blanks and comments that close there.
+std::optional<size_t> NextLineAfter(std::string_view text, size_t at) {
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == ' ' || c == '\t') {
+            ++at;
+        } else if (IsLineBreak(c)) {
+            return PastLineBreak(text, at);
+        } else if (text.substr(at, 2) == "//") {
+            while (at < text.size() && !IsLineBreak(text[at])) {
+                ++at;
+            }
+        } else if (c == '{' || text.substr(at, 2) == "(*") {
+            const std::string_view closing = c == '{' ? "}" : "*)";
+            const size_t end = text.find(closing, at + (c == '{' ? 1 : 2));
+            if (end == std::string_view::npos) {
+                return std::nullopt;
+            }
+            const std::string_view comment = text.substr(at, end - at);
+            if (comment.find_first_of("\r\n") != std::string_view::npos) {
+                return std::nullopt;
+            }
+            at = end + closing.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Past the blanks of the line that starts at lineStart, when it holds nothing else.
+std::optional<size_t> PastBlankLine(std::string_view text, size_t lineStart) {
+    size_t at = lineStart;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+        ++at;
+    }
+    if (at < text.size() && IsLineBreak(text[at])) {
+        return PastLineBreak(text, at);
+    }
+    return std::nullopt;
+}
+
+bool LineBeforeIsBlank(std::string_view text, size_t lineStart) {
+    if (lineStart == 0) {
+        return true;
+    }
+    size_t at = lineStart - 1;
+    if (text[at] == '\n' && at > 0 && text[at - 1] == '\r') {
+        --at;
+    }
+    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) {
+        --at;
+    }
+    return at == 0 || IsLineBreak(text[at - 1]);
+}
+
+std::string WithConditions(const std::string& skeleton, const Conditions& conditions,
+                           std::string_view lineBreak) {
+    std::string text;
+    for (const ConditionFrame& frame : conditions) {
+        text += frame.opening;
+        text += lineBreak;
+        for (const std::string& branch : frame.branches) {
+            text += branch;
+            text += lineBreak;
+        }
+    }
+    text += skeleton;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        text += "{$ENDIF}";
+        text += lineBreak;
+    }
+    return text;
+}
+
+// Member names in scope in a method of the type: its own, its ancestors' and its outer types'
+// that the unit declares.
+class MemberScope {
+public:
+    explicit MemberScope(const std::vector<TypeDeclaration>& types) : types_(types) {
+        for (size_t i = 0; i < types.size(); ++i) {
+            const std::string& key = types[i].key;
+            const size_t dot = key.rfind('.');
+            byName_[dot == std::string::npos ? key : key.substr(dot + 1)].push_back(i);
+        }
+    }
+
+    std::vector<std::string> NamesOf(int type) const {
+        std::vector<std::string> names;
+        std::vector<size_t> pending;
+        std::unordered_set<size_t> seen;
+        if (type >= 0) {
+            pending.push_back(static_cast<size_t>(type));
+        }
+        while (!pending.empty()) {
+            const size_t index = pending.back();
+            pending.pop_back();
+            if (!seen.insert(index).second) {
+                continue;
+            }
+            const TypeDeclaration& declaration = types_[index];
+            names.insert(names.end(), declaration.memberNames.begin(),
+                         declaration.memberNames.end());
+            if (declaration.outer >= 0) {
+                pending.push_back(static_cast<size_t>(declaration.outer));
+            }
+            for (const std::string& ancestor : declaration.ancestorNames) {
+                const auto found = byName_.find(ancestor);
+                if (found != byName_.end()) {
+                    pending.insert(pending.end(), found->second.begin(), found->second.end());
+                }
+            }
+        }
+        return names;
+    }
+
+private:
+    const std::vector<TypeDeclaration>& types_;
+    std::unordered_map<std::string, std::vector<size_t>> byName_;
+};
+
+}  // namespace
+
+std::string_view LineBreakOf(std::string_view text) {
+    const size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos) {
+        return "\n";
+    }
+    if (text[at] == '\n') {
+        return "\n";
+    }
+    return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
+Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes) {
+    TokenStream tokens(text, name, includes);
+    UnitDeclarations unit;
+    UnitReader(tokens, unit).ReadUnit();
+    const std::string_view lineBreak = LineBreakOf(text);
+
+    const std::vector<MissingBody> missing = MissingBodies(unit);
+    Completion completion;
+    if (missing.empty()) {
+        completion.text = std::string(text);
+        return completion;
+    }
+
+    // After the last body of the same type that ends its line outside any condition, past one
+    // blank line; otherwise before the unit's closing word.
+    std::unordered_map<std::string, size_t> afterLastBody;
+    for (const MethodBody& body : unit.bodies) {
+        if (!body.inUnit || body.ownerKey.empty()) {
+            continue;
+        }
+        std::optional<size_t> place = NextLineAfter(text, body.endOffset);
+        if (!place || tokens.ConditionDepthAt(*place) != 0) {
+            continue;
+        }
+        if (const std::optional<size_t> pastBlank = PastBlankLine(text, *place)) {
+            place = pastBlank;
+        }
+        afterLastBody[body.ownerKey] = *place;
+    }
+    std::optional<size_t> closingPlace;
+    const auto closing = [&]() -> size_t {
+        if (closingPlace) {
+            return *closingPlace;
+        }
+        const Token& word = unit.closing;
+        const std::string what = std::string(word.text) + (IsWord(word, "end") ? "." : "");
+        if (word.file != 0) {
+            tokens.Fail(word, "cannot add bodies before '" + what + "' in an include file");
+        }
+        size_t lineStart = word.offset;
+        while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t')) {
+            --lineStart;
+        }
+        if (lineStart > 0 && !IsLineBreak(text[lineStart - 1])) {
+            tokens.Fail(word,
+                        "cannot add bodies before '" + what + "': it does not start its line");
+        }
+        if (tokens.ConditionDepthAt(lineStart) != 0) {
+            tokens.Fail(word, "cannot add bodies before '" + what + "' inside {$IF...}");
+        }
+        closingPlace = lineStart;
+        return lineStart;
+    };
+
+    const MemberScope scope(unit.types);
+    std::map<size_t, std::string> additions;
+    for (const MissingBody& entry : missing) {
+        const MethodDeclaration& method = *entry.method;
+        const auto anchor = afterLastBody.find(OwnerKey(method.owner));
+        const size_t place = anchor != afterLastBody.end() ? anchor->second : closing();
+        const LocalNames locals = FreeLocalNames(method, scope.NamesOf(method.ownerType));
+        std::string skeleton = WithConditions(SkeletonText(method, method.owner, locals, lineBreak),
+                                              entry.conditions, lineBreak);
+        std::string& addition = additions[place];
+        if (addition.empty() && !LineBeforeIsBlank(text, place)) {
+            addition += lineBreak;
+        }
+        addition += skeleton;
+        addition += lineBreak;
+        completion.skeletons.push_back(std::move(skeleton));
+    }
+
+    size_t added = 0;
+    for (const auto& [offset, addition] : additions) {
+        added += addition.size();
+    }
+    completion.text.reserve(text.size() + added);
+    size_t copied = 0;
+    for (auto& [offset, addition] : additions) {
+        completion.text.append(text.substr(copied, offset - copied));
+        completion.text += addition;
+        copied = offset;
+        completion.insertions.push_back({offset, std::move(addition)});
+    }
+    completion.text.append(text.substr(copied));
+    return completion;
+}
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,20 @@
+#include "DeclarationReader.h"
+
+#include "HeadingReader.h"
+
+namespace stubwright::pascal {
+
+DeclarationReading ReadFirstDeclaration(std::string_view text) {
+    DeclarationReading reading;
+    try {
+        TokenStream tokens(text, "", nullptr);
+        TokenCursor cursor(tokens);
+        reading.method = HeadingReader(cursor).ReadLone();
+    } catch (const ReadError& error) {
+        reading.error = std::to_string(error.Where().line) + ":" +
+                        std::to_string(error.Where().column) + ": " + error.what();
+    }
+    return reading;
+}
+
+}  // namespace stubwright::pascal

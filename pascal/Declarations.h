@@ -1,0 +1,72 @@
+// What the reader finds in a unit: method declarations, the types that own them, and the bodies
+// already written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ReadError.h"
+#include "TokenStream.h"
+
+namespace stubwright::pascal {
+
+enum class RoutineKind { Procedure, Function, Constructor, Destructor, Operator };
+
+struct ParameterDeclaration {
+    std::string modifier;  // const, var, out, constref in lower case, or empty
+    std::string name;
+    std::string type;  // empty for an untyped parameter
+    std::string defaultValue;
+};
+
+// One procedure, function, constructor, destructor or operator heading, as written. Types and
+// values are kept token by token, with one blank only between two words.
+struct MethodDeclaration {
+    RoutineKind kind = RoutineKind::Procedure;
+    bool classMethod = false;
+    bool generic = false;  // written with the generic keyword
+    // The owner as the implementation's heading names it (TOuter.TInner; TBox<T> in delphi
+    // mode), or empty.
+    std::string owner;
+    std::string name;            // an operator's symbol or word for an operator
+    std::string typeParameters;  // a generic method's <T,U>, names only
+    bool hasParameterList = false;
+    std::vector<ParameterDeclaration> parameters;
+    std::string resultName;  // an operator's named result
+    std::string returnType;
+    std::vector<std::string> directives;  // each as written, without its semicolon
+    Mode mode = Mode::Unset;              // the mode the declaration was read in
+    Conditions conditions;
+    int ownerType = -1;  // index in UnitDeclarations::types, or -1
+    SourcePosition where;
+};
+
+// A class, object, record, or helper that can own methods.
+struct TypeDeclaration {
+    std::string heading;  // as a method's heading names it: TOuter.TInner, or TBox<T> in delphi
+    std::string key;      // lower-case name path without type parameters: touter.tinner
+    std::vector<std::string> ancestorNames;  // lower-case: the parent class, a helper's type
+    std::vector<std::string> memberNames;    // lower case: fields, methods, properties, consts
+    int outer = -1;
+};
+
+// A method or routine body written in the implementation section.
+struct MethodBody {
+    std::string ownerKey;  // as TypeDeclaration::key, empty for a plain routine
+    std::string nameKey;
+    std::string parametersKey;
+    std::string shapeKey;
+    bool inUnit = false;   // in the unit itself, not in an include file
+    size_t endOffset = 0;  // just after the semicolon that ends it
+};
+
+struct UnitDeclarations {
+    std::vector<TypeDeclaration> types;
+    std::vector<MethodDeclaration> methods;  // those that need a body written elsewhere
+    std::vector<MethodBody> bodies;
+    // Where bodies without a place of their own go: the start of the line of initialization,
+    // finalization, the unit's begin, or its final end.
+    Token closing;
+};
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,293 @@
+#include "HeadingReader.h"
+
+#include <algorithm>
+
+#include "AsciiCase.h"
+#include "Directive.h"
+#include "Tokenizer.h"
+#include "Words.h"
+
+namespace stubwright::pascal {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
+}
+
+// Holds a conditional directive, and every one it opens closes inside it.
+bool HoldsBalancedConditions(std::string_view text) {
+    Tokenizer tokens(text, 0, "");
+    int depth = 0;
+    bool any = false;
+    try {
+        for (Token token = tokens.Next(); token.kind != TokenKind::End; token = tokens.Next()) {
+            if (token.kind != TokenKind::Directive) {
+                continue;
+            }
+            switch (ClassifyDirective(token.text).kind) {
+                case DirectiveKind::If:
+                    ++depth;
+                    any = true;
+                    break;
+                case DirectiveKind::ElseIf:
+                case DirectiveKind::Else:
+                    if (depth == 0) {
+                        return false;
+                    }
+                    break;
+                case DirectiveKind::EndIf:
+                    if (--depth < 0) {
+                        return false;
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    } catch (const ReadError&) {
+        return false;
+    }
+    return any && depth == 0;
+}
+
+}  // namespace
+
+bool HasDirective(const MethodDeclaration& method, std::string_view word) {
+    return std::any_of(
+        method.directives.begin(), method.directives.end(), [word](const std::string& directive) {
+            // [external name 'x'] is the old form of a directive.
+            const size_t start = directive.find_first_not_of("[ ");
+            if (start == std::string::npos) {
+                return false;
+            }
+            const size_t end = directive.find_first_of(" \t'(,]", start);
+            return SameWord(std::string_view(directive).substr(start, end - start), word);
+        });
+}
+
+bool HeadingReader::AtHeading(size_t ahead) {
+    const Token& token = t_.Peek(ahead);
+    if (OneOf(token, kRoutineWords)) {
+        return true;
+    }
+    if (IsWord(token, "class") || IsWord(token, "generic")) {
+        const Token& next = t_.Peek(ahead + 1);
+        return OneOf(next, kRoutineWords) || (IsWord(token, "class") && IsWord(next, "generic")) ||
+               (IsWord(token, "generic") && IsWord(next, "class") &&
+                OneOf(t_.Peek(ahead + 2), kRoutineWords));
+    }
+    return false;
+}
+
+std::string HeadingReader::ReadTypeParameters() {
+    c_.ExpectSymbol("<");
+    std::string names;
+    int depth = 1;
+    bool expectName = true;
+    for (;;) {
+        const Token token = t_.Next();
+        if (token.kind == TokenKind::End) {
+            c_.Unexpected(token, "'>'");
+        }
+        if (IsSymbol(token, "<")) {
+            ++depth;
+        } else if (IsSymbol(token, ">")) {
+            if (--depth == 0) {
+                break;
+            }
+        } else if (depth == 1) {
+            if (IsSymbol(token, ":")) {
+                expectName = false;
+            } else if (IsSymbol(token, ";")) {
+                expectName = true;
+            } else if (expectName && token.kind == TokenKind::Word) {
+                names += names.empty() ? "" : ",";
+                names += token.text;
+            }
+        }
+    }
+    return "<" + names + ">";
+}
+
+void HeadingReader::ReadParameters(MethodDeclaration& method) {
+    c_.ExpectSymbol("(");
+    method.hasParameterList = true;
+    if (c_.AtSymbol(")")) {
+        t_.Next();
+        return;
+    }
+    for (;;) {
+        std::string modifier;
+        if (OneOf(t_.Peek(), {"const", "var", "out", "constref"}) &&
+            (t_.Peek(1).kind == TokenKind::Word || c_.AtSymbol("[", 1))) {
+            modifier = AsciiLower(std::string(t_.Next().text));
+            if (c_.AtSymbol("[")) {
+                t_.Next();
+                c_.ReadText({"]"}, "']'");
+                t_.Next();
+            }
+        }
+        std::vector<std::string> names{std::string(c_.ExpectName("a parameter name").text)};
+        while (c_.AtSymbol(",")) {
+            t_.Next();
+            names.emplace_back(c_.ExpectName("a parameter name").text);
+        }
+        std::string type;
+        std::string defaultValue;
+        if (c_.AtSymbol(":")) {
+            t_.Next();
+            type = c_.ReadTypeName("a parameter type");
+        }
+        if (c_.AtSymbol("=")) {
+            t_.Next();
+            defaultValue = c_.ReadText({";", ")"}, "a default value");
+        }
+        for (std::string& name : names) {
+            method.parameters.push_back({modifier, std::move(name), type, defaultValue});
+        }
+        if (c_.AtSymbol(";")) {
+            t_.Next();
+            continue;
+        }
+        c_.ExpectSymbol(")");
+        return;
+    }
+}
+
+Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
+    Heading heading;
+    MethodDeclaration& method = heading.method;
+    const Token start = t_.Peek();
+    method.where = t_.PositionOf(start);
+    method.conditions = t_.ConditionsOf(start);
+    method.mode = t_.CurrentMode();
+    for (;;) {
+        if (c_.AtWord("class")) {
+            method.classMethod = true;
+        } else if (c_.AtWord("generic")) {
+            method.generic = true;
+        } else {
+            break;
+        }
+        t_.Next();
+    }
+    const Token kind = t_.Next();
+    if (IsWord(kind, "procedure")) {
+        method.kind = RoutineKind::Procedure;
+    } else if (IsWord(kind, "function")) {
+        method.kind = RoutineKind::Function;
+    } else if (IsWord(kind, "constructor")) {
+        method.kind = RoutineKind::Constructor;
+    } else if (IsWord(kind, "destructor")) {
+        method.kind = RoutineKind::Destructor;
+    } else if (IsWord(kind, "operator")) {
+        method.kind = RoutineKind::Operator;
+    } else {
+        c_.Unexpected(kind, "procedure, function, constructor, destructor or operator");
+    }
+
+    // Name, or Owner.Name, each part with its own type parameters.
+    std::string owner;
+    for (;;) {
+        const Token token = t_.Peek();
+        std::string part;
+        if (method.kind == RoutineKind::Operator && OneOf(token, kReserved)) {
+            // and, or, xor, not, in, div, mod, shl, shr...
+            method.name = t_.Next().text;
+            break;
+        }
+        if (method.kind == RoutineKind::Operator && token.kind == TokenKind::Symbol) {
+            part = t_.Next().text;
+            // <= >= <> >< are read as two symbols, since generic lists need < and > alone.
+            const Token& second = t_.Peek();
+            if (second.kind == TokenKind::Symbol && second.file == token.file &&
+                second.offset == token.offset + 1 && (part == "<" || part == ">") &&
+                (second.text == "=" || second.text == ">" || second.text == "<")) {
+                part += t_.Next().text;
+            }
+            method.name = part;
+            break;
+        }
+        part = c_.ExpectName("a name").text;
+        const std::string typeParameters = c_.AtSymbol("<") ? ReadTypeParameters() : std::string();
+        if (!c_.AtSymbol(".")) {
+            method.name = part;
+            method.typeParameters = typeParameters;
+            break;
+        }
+        t_.Next();
+        owner += owner.empty() ? "" : ".";
+        owner += part + typeParameters;
+    }
+    method.owner = owner;
+    if (place == HeadingPlace::Member && !owner.empty()) {
+        // A method resolution clause: function IFoo.Bar = Baz;
+        c_.SkipToSemicolon();
+        heading.resolution = true;
+        return heading;
+    }
+    if (c_.AtSymbol("(")) {
+        ReadParameters(method);
+    }
+    if (method.kind == RoutineKind::Operator && t_.Peek().kind == TokenKind::Word &&
+        c_.AtSymbol(":", 1)) {
+        method.resultName = t_.Next().text;
+    }
+    if (c_.AtSymbol(":")) {
+        t_.Next();
+        method.returnType = c_.ReadTypeName("a return type");
+    }
+    if (lenient && t_.Peek().kind == TokenKind::End) {
+        return heading;
+    }
+    c_.ExpectSymbol(";");
+    ReadDirectives(method, place, lenient);
+    return heading;
+}
+
+void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient) {
+    for (;;) {
+        if (!c_.AtDirectiveWord(kRoutineDirectives) &&
+            !(place != HeadingPlace::Member && c_.AtDirectiveWord(kOutsideClassDirectives)) &&
+            !(place != HeadingPlace::Member && c_.AtSymbol("["))) {
+            return;
+        }
+        const Token first = t_.Peek();
+        std::string directive = lenient ? c_.ReadText({";", {}}, "';'") : c_.ReadText({";"}, "';'");
+        // A directive chosen by a condition, as {$IFDEF WINDOWS}stdcall{$ELSE}cdecl{$ENDIF},
+        // is kept as written, conditions and all, when they close inside it.
+        const Token& after = t_.Peek();
+        if (first.file == c_.LastSemicolon().file && after.file == first.file) {
+            const std::string_view written =
+                Trimmed(t_.SourceText(first.file)
+                            .substr(c_.LastSemicolon().offset + 1,
+                                    after.offset - c_.LastSemicolon().offset - 1));
+            if (HoldsBalancedConditions(written)) {
+                directive = written;
+            }
+        }
+        method.directives.push_back(std::move(directive));
+        if (lenient && t_.Peek().kind == TokenKind::End) {
+            return;
+        }
+        c_.ExpectSymbol(";");
+    }
+}
+
+MethodDeclaration HeadingReader::ReadLone() {
+    while (
+        OneOf(t_.Peek(), {"private", "protected", "public", "published", "strict", "automated"})) {
+        t_.Next();
+    }
+    if (!AtHeading()) {
+        c_.Unexpected(t_.Peek(), "procedure, function, constructor, destructor or operator");
+    }
+    return Read(HeadingPlace::Interface, true).method;
+}
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,43 @@
+// Reads the heading of a procedure, function, constructor, destructor or operator: kind words,
+// owner and name with their type parameters, parameters, result and directives.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Declarations.h"
+#include "TokenCursor.h"
+
+namespace stubwright::pascal {
+
+// In a class "public" starts a section; outside it is a directive.
+enum class HeadingPlace { Member, Interface, Implementation };
+
+struct Heading {
+    MethodDeclaration method;
+    bool resolution = false;  // function IFoo.Bar = Baz;
+};
+
+class HeadingReader {
+public:
+    explicit HeadingReader(TokenCursor& cursor) : c_(cursor), t_(cursor.Tokens()) {}
+
+    bool AtHeading(size_t ahead = 0);
+    Heading Read(HeadingPlace place, bool lenient = false);
+    // One heading after any visibility words; the final semicolon may be missing at the end of
+    // the text.
+    MethodDeclaration ReadLone();
+    // <T, U: class> of a type or method, as <T,U>: names only.
+    std::string ReadTypeParameters();
+
+private:
+    void ReadParameters(MethodDeclaration& method);
+    void ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient);
+
+    TokenCursor& c_;
+    TokenStream& t_;
+};
+
+bool HasDirective(const MethodDeclaration& method, std::string_view word);
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,23 @@
+// The texts by which a body is matched with its declaration: case and blanks do not count, type
+// parameters of an owner do not either (TBox<T>.Get and TBox.Get are one method).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Declarations.h"
+
+namespace stubwright::pascal {
+
+// Lower case; blanks kept only between two letters or digits.
+std::string TextKey(std::string_view text);
+// TOuter<T>.TInner -> touter.tinner
+std::string OwnerKey(std::string_view owner);
+std::string ParametersKey(const std::vector<ParameterDeclaration>& parameters);
+// The count and modifiers of the parameters, without their types.
+std::string ShapeKey(const std::vector<ParameterDeclaration>& parameters);
+// owner.name(parameters)
+std::string MethodKey(const MethodDeclaration& method);
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,179 @@
+#include "Skeleton.h"
+
+#include <algorithm>
+
+#include "Generate.h"
+#include "Keys.h"
+
+namespace stubwright::pascal {
+
+namespace {
+
+// FPC in objfpc mode refuses an implementation whose calling convention differs from its
+// declaration's; the other directives belong to the declaration alone.
+constexpr std::string_view kCallingConventions[] = {
+    "cdecl",          "cppdecl",          "hardfloat",  "interrupt", "ms_abi_cdecl",
+    "ms_abi_default", "mwpascal",         "oldfpccall", "pascal",    "register",
+    "safecall",       "saveregisters",    "softfloat",  "stdcall",   "syscall",
+    "sysv_abi_cdecl", "sysv_abi_default", "vectorcall", "winapi"};
+
+// Any word of the directive, so that one chosen by a condition counts too.
+bool IsCallingConvention(const std::string& directive) {
+    std::string word;
+    for (size_t at = 0; at <= directive.size(); ++at) {
+        const char c = at < directive.size() ? directive[at] : ' ';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '_') {
+            word += c;
+            continue;
+        }
+        if (std::find(std::begin(kCallingConventions), std::end(kCallingConventions),
+                      TextKey(word)) != std::end(kCallingConventions)) {
+            return true;
+        }
+        word.clear();
+    }
+    return false;
+}
+
+std::string NameWithOwner(const MethodDeclaration& method, std::string_view owner) {
+    std::string text;
+    if (!owner.empty()) {
+        text += owner;
+        text += '.';
+    }
+    text += method.name;
+    text += method.typeParameters;
+    return text;
+}
+
+std::string ResultPart(const MethodDeclaration& method) {
+    std::string text;
+    if (!method.resultName.empty()) {
+        text += ' ';
+        text += method.resultName;
+    }
+    if (!method.returnType.empty()) {
+        text += ':';
+        text += method.returnType;
+    }
+    return text;
+}
+
+std::string FirstFree(const std::string& base, const std::vector<std::string>& taken) {
+    std::string name = base;
+    for (int number = 1; std::find(taken.begin(), taken.end(), TextKey(name)) != taken.end();
+         ++number) {
+        name = base + std::to_string(number);
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string KindWords(const MethodDeclaration& method) {
+    std::string words;
+    if (method.generic) {
+        words += "generic ";
+    }
+    if (method.classMethod) {
+        words += "class ";
+    }
+    switch (method.kind) {
+        case RoutineKind::Procedure:
+            return words + "procedure";
+        case RoutineKind::Function:
+            return words + "function";
+        case RoutineKind::Constructor:
+            return words + "constructor";
+        case RoutineKind::Destructor:
+            return words + "destructor";
+        case RoutineKind::Operator:
+            return words + "operator";
+    }
+    return words;
+}
+
+std::string ParameterListText(const MethodDeclaration& method, bool withDefaults) {
+    if (method.parameters.empty()) {
+        return {};
+    }
+    std::string text = "(";
+    for (const ParameterDeclaration& parameter : method.parameters) {
+        if (text.size() > 1) {
+            text += "; ";
+        }
+        if (!parameter.modifier.empty()) {
+            text += parameter.modifier;
+            text += ' ';
+        }
+        text += parameter.name;
+        if (!parameter.type.empty()) {
+            text += ':';
+            text += parameter.type;
+        }
+        if (withDefaults && !parameter.defaultValue.empty()) {
+            text += " = ";
+            text += parameter.defaultValue;
+        }
+    }
+    return text + ")";
+}
+
+std::string DeclarationLine(const MethodDeclaration& method) {
+    std::string text = KindWords(method) + ' ' + NameWithOwner(method, {}) +
+                       ParameterListText(method, true) + ResultPart(method) + ';';
+    for (const std::string& directive : method.directives) {
+        text += ' ';
+        text += directive;
+        text += ';';
+    }
+    return text;
+}
+
+std::string HeadingLine(const MethodDeclaration& method, std::string_view owner) {
+    std::string text = KindWords(method) + ' ' + NameWithOwner(method, owner) +
+                       ParameterListText(method, false) + ResultPart(method) + ';';
+    for (const std::string& directive : method.directives) {
+        if (IsCallingConvention(directive)) {
+            text += ' ';
+            text += directive;
+            text += ';';
+        }
+    }
+    return text;
+}
+
+bool ReturnsValue(const MethodDeclaration& method) {
+    return !method.returnType.empty() &&
+           (method.kind == RoutineKind::Function || method.kind == RoutineKind::Operator);
+}
+
+LocalNames FreeLocalNames(const MethodDeclaration& method, std::vector<std::string> taken) {
+    for (const ParameterDeclaration& parameter : method.parameters) {
+        taken.push_back(TextKey(parameter.name));
+    }
+    taken.push_back(TextKey(method.name));
+    taken.push_back(TextKey(method.resultName));
+    std::string typeParameter;
+    for (const char c : method.typeParameters) {
+        if (c == '<' || c == ',' || c == '>') {
+            taken.push_back(TextKey(typeParameter));
+            typeParameter.clear();
+        } else {
+            typeParameter += c;
+        }
+    }
+    return {FirstFree("i", taken), FirstFree("Variable", taken)};
+}
+
+std::string SkeletonText(const MethodDeclaration& method, std::string_view owner,
+                         const LocalNames& locals, std::string_view lineBreak) {
+    const bool value = ReturnsValue(method);
+    const std::string var =
+        value ? locals.result + ":" + method.returnType + ";" : locals.counter + ":Integer;";
+    const std::string result = value ? "Result:=" + locals.result + ";" : std::string();
+    return AssembleSkeleton(HeadingLine(method, owner), var, result, lineBreak);
+}
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,184 @@
+#include "TokenCursor.h"
+
+#include <algorithm>
+
+#include "Words.h"
+
+namespace stubwright::pascal {
+
+namespace {
+
+std::string Describe(const Token& token) {
+    switch (token.kind) {
+        case TokenKind::End:
+            return "the end of the text";
+        case TokenKind::String:
+            return "a string";
+        default:
+            return "'" + std::string(token.text.substr(0, 40)) + "'";
+    }
+}
+
+}  // namespace
+
+void TokenCursor::Unexpected(const Token& token, const std::string& expected) {
+    t_.Fail(token, "expected " + expected + ", found " + Describe(token));
+}
+
+TokenCursor::Nesting::Nesting(TokenCursor& cursor) : cursor_(cursor) {
+    // Deeper than any real unit; a bound keeps the stack safe from made-up input.
+    if (++cursor_.nesting_ > 200) {
+        cursor_.t_.Fail(cursor_.t_.Peek(), "declarations nest too deep");
+    }
+}
+
+Token TokenCursor::ExpectWord(std::string_view word) {
+    if (!AtWord(word)) {
+        Unexpected(t_.Peek(), "'" + std::string(word) + "'");
+    }
+    return t_.Next();
+}
+
+Token TokenCursor::ExpectSymbol(std::string_view symbol) {
+    if (!AtSymbol(symbol)) {
+        Unexpected(t_.Peek(), "'" + std::string(symbol) + "'");
+    }
+    const Token token = t_.Next();
+    if (symbol == ";") {
+        lastSemicolon_ = token;
+    }
+    return token;
+}
+
+// The type of a parameter or a result, which has a name: words and points, and type arguments
+// between < and > (string, array of const, specialize TList<Integer>, Unit.TThing).
+std::string TokenCursor::ReadTypeName(const char* what) {
+    std::string text;
+    int depth = 0;
+    int lastFile = -1;
+    size_t lastEnd = 0;
+    for (;;) {
+        const Token& token = t_.Peek();
+        if (IsSymbol(token, "<")) {
+            ++depth;
+        } else if (IsSymbol(token, ">")) {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        } else if (!((token.kind == TokenKind::Word &&
+                      (!OneOf(token, kReserved) || OneOf(token, {"array", "of", "const"}))) ||
+                     IsSymbol(token, ".") || (depth > 0 && IsSymbol(token, ",")))) {
+            break;
+        }
+        if (!text.empty() && (token.file != lastFile || token.offset > lastEnd)) {
+            text += ' ';
+        }
+        text += token.text;
+        lastFile = token.file;
+        lastEnd = token.offset + token.text.size();
+        t_.Next();
+    }
+    if (text.empty() || depth != 0) {
+        Unexpected(t_.Peek(), what);
+    }
+    return text;
+}
+
+Token TokenCursor::ExpectName(const char* what) {
+    if (t_.Peek().kind != TokenKind::Word || OneOf(t_.Peek(), kReserved)) {
+        Unexpected(t_.Peek(), what);
+    }
+    return t_.Next();
+}
+
+std::string TokenCursor::ReadText(std::initializer_list<std::string_view> stops, const char* what) {
+    std::string text;
+    int depth = 0;
+    int lastFile = -1;
+    size_t lastEnd = 0;
+    for (;;) {
+        const Token& token = t_.Peek();
+        if (token.kind == TokenKind::End) {
+            if (depth == 0 &&
+                std::find(stops.begin(), stops.end(), std::string_view()) != stops.end()) {
+                break;
+            }
+            Unexpected(token, depth == 0 ? std::string(what) : "')'");
+        }
+        if (depth == 0 && token.kind == TokenKind::Symbol &&
+            std::find(stops.begin(), stops.end(), token.text) != stops.end()) {
+            break;
+        }
+        if (IsSymbol(token, "(") || IsSymbol(token, "[")) {
+            ++depth;
+        } else if (IsSymbol(token, ")") || IsSymbol(token, "]")) {
+            if (depth == 0) {
+                Unexpected(token, what);
+            }
+            --depth;
+        }
+        if (!text.empty() && (token.file != lastFile || token.offset > lastEnd)) {
+            text += ' ';
+        }
+        text += token.text;
+        lastFile = token.file;
+        lastEnd = token.offset + token.text.size();
+        t_.Next();
+    }
+    if (text.empty()) {
+        Unexpected(t_.Peek(), what);
+    }
+    return text;
+}
+
+void TokenCursor::SkipToSemicolon(bool endCloses) {
+    int depth = 0;
+    for (;;) {
+        const Token& token = t_.Peek();
+        if (token.kind == TokenKind::End) {
+            Unexpected(token, "';'");
+        }
+        // The last field of a record or class needs no semicolon before its end.
+        if (endCloses && depth == 0 && IsWord(token, "end")) {
+            return;
+        }
+        if (IsSymbol(token, "(") || IsSymbol(token, "[") || IsWord(token, "record")) {
+            ++depth;
+        } else if (IsSymbol(token, ")") || IsSymbol(token, "]") || IsWord(token, "end")) {
+            if (--depth < 0) {
+                Unexpected(token, "';'");
+            }
+        } else if (depth == 0 && IsSymbol(token, ";")) {
+            t_.Next();
+            return;
+        }
+        t_.Next();
+    }
+}
+
+void TokenCursor::SkipHints() {
+    while (OneOf(t_.Peek(), kHints)) {
+        t_.Next();
+        if (t_.Peek().kind == TokenKind::String) {
+            t_.Next();
+        }
+    }
+}
+
+bool TokenCursor::AtDirectiveWord(std::span<const std::string_view> words, size_t ahead) {
+    if (!OneOf(t_.Peek(ahead), words)) {
+        return false;
+    }
+    // A field or variable that happens to share a directive's name.
+    const Token& next = t_.Peek(ahead + 1);
+    return !IsSymbol(next, ":") && !IsSymbol(next, ",") && !IsSymbol(next, "=");
+}
+
+void TokenCursor::SkipTrailingDirectives(std::span<const std::string_view> words) {
+    while (AtDirectiveWord(words)) {
+        SkipToSemicolon();
+    }
+}
+
+}  // namespace stubwright::pascal

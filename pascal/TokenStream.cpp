@@ -1,0 +1,180 @@
+#include "TokenStream.h"
+
+#include <algorithm>
+
+#include "AsciiCase.h"
+#include "Directive.h"
+
+namespace stubwright::pascal {
+
+namespace {
+
+constexpr size_t kMaxIncludeDepth = 32;
+
+}  // namespace
+
+TokenStream::TokenStream(std::string_view text, std::string name, IncludeFinder* includes)
+    : includes_(includes) {
+    sources_.push_back(std::make_unique<Tokenizer>(text, 0, std::move(name)));
+    reading_.push_back(sources_.back().get());
+    snapshots_.emplace_back();
+}
+
+bool TokenStream::AdvancedRecords() const {
+    if (advancedRecordsSwitch_ >= 0) {
+        return advancedRecordsSwitch_ == 1 || mode_ == Mode::Delphi;
+    }
+    return mode_ == Mode::Delphi || mode_ == Mode::Unset;
+}
+
+const Token& TokenStream::Peek(size_t ahead) {
+    while (ahead_.size() <= ahead) {
+        ahead_.push_back(Fetch());
+    }
+    return ahead_[ahead];
+}
+
+Token TokenStream::Next() {
+    Peek();
+    Token token = ahead_.front();
+    ahead_.pop_front();
+    return token;
+}
+
+SourcePosition TokenStream::PositionOf(const Token& token) const {
+    return sources_[static_cast<size_t>(token.file)]->PositionOf(token);
+}
+
+void TokenStream::Fail(const Token& token, const std::string& what) const {
+    throw ReadError(PositionOf(token), what);
+}
+
+void TokenStream::RequireConditionsClosed() const {
+    if (!openConditions_.empty()) {
+        Fail(openConditions_.back(),
+             std::string(openConditions_.back().text) + " is not closed by {$ENDIF}");
+    }
+}
+
+size_t TokenStream::ConditionDepthAt(size_t offset) const {
+    // A directive that starts at the offset is still ahead of it.
+    const auto after = std::lower_bound(
+        depthMarks_.begin(), depthMarks_.end(), offset,
+        [](const std::pair<size_t, size_t>& mark, size_t value) { return mark.first < value; });
+    return after == depthMarks_.begin() ? 0 : std::prev(after)->second;
+}
+
+Token TokenStream::Fetch() {
+    for (;;) {
+        Token token = reading_.back()->Next();
+        if (token.kind == TokenKind::Directive) {
+            Obey(token);
+            continue;
+        }
+        if (token.kind == TokenKind::End) {
+            if (reading_.size() > 1) {
+                reading_.pop_back();
+                includeEnds_.pop_back();
+                continue;
+            }
+            RequireConditionsClosed();
+        }
+        token.conditions = static_cast<int>(snapshots_.size() - 1);
+        return token;
+    }
+}
+
+void TokenStream::NewSnapshot(Conditions conditions) {
+    snapshots_.push_back(std::move(conditions));
+}
+
+void TokenStream::MarkDepth(const Token& directive) {
+    const size_t offset = includeEnds_.empty() ? directive.offset : includeEnds_.front();
+    depthMarks_.emplace_back(offset, openConditions_.size());
+}
+
+void TokenStream::Obey(const Token& token) {
+    const Directive directive = ClassifyDirective(token.text);
+    const std::string text(token.text);
+    switch (directive.kind) {
+        case DirectiveKind::If: {
+            Conditions conditions = snapshots_.back();
+            conditions.push_back({text, {}});
+            NewSnapshot(std::move(conditions));
+            openConditions_.push_back(token);
+            MarkDepth(token);
+            break;
+        }
+        case DirectiveKind::ElseIf:
+        case DirectiveKind::Else: {
+            if (openConditions_.empty()) {
+                Fail(token, text + " without {$IF}");
+            }
+            Conditions conditions = snapshots_.back();
+            conditions.back().branches.push_back(text);
+            NewSnapshot(std::move(conditions));
+            break;
+        }
+        case DirectiveKind::EndIf: {
+            if (openConditions_.empty()) {
+                Fail(token, text + " without {$IF}");
+            }
+            Conditions conditions = snapshots_.back();
+            conditions.pop_back();
+            NewSnapshot(std::move(conditions));
+            openConditions_.pop_back();
+            MarkDepth(token);
+            break;
+        }
+        case DirectiveKind::Mode: {
+            const std::string mode = AsciiLower(directive.argument);
+            mode_ = mode == "objfpc"                              ? Mode::ObjFpc
+                    : mode == "delphi" || mode == "delphiunicode" ? Mode::Delphi
+                                                                  : Mode::Other;
+            break;
+        }
+        case DirectiveKind::ModeSwitch: {
+            const std::string modeSwitch = AsciiLower(directive.argument);
+            if (modeSwitch.rfind("advancedrecords", 0) == 0) {
+                const std::string_view rest = std::string_view(modeSwitch).substr(15);
+                advancedRecordsSwitch_ = rest.find('-') == std::string_view::npos &&
+                                                 rest.find("off") == std::string_view::npos
+                                             ? 1
+                                             : 0;
+            }
+            break;
+        }
+        case DirectiveKind::Include:
+            Include(token, directive.argument);
+            break;
+        case DirectiveKind::Other:
+            break;
+    }
+}
+
+void TokenStream::Include(const Token& directive, const std::string& name) {
+    std::optional<IncludedText> found;
+    try {
+        if (includes_ != nullptr) {
+            found = includes_->Find(name, sources_[static_cast<size_t>(directive.file)]->Name());
+        }
+    } catch (const IncludeUnreadable& error) {
+        // Not a text that cannot be read as Pascal, a file that cannot be read at all.
+        throw IncludeUnreadable(ReadError(PositionOf(directive), error.what()).Message());
+    }
+    if (!found) {
+        Fail(directive, "cannot find include file " + name);
+    }
+    if (reading_.size() > kMaxIncludeDepth) {
+        Fail(directive, "include files nest too deep");
+    }
+    includedTexts_.push_back(std::make_unique<std::string>(std::move(found->text)));
+    const int file = static_cast<int>(sources_.size());
+    sources_.push_back(
+        std::make_unique<Tokenizer>(*includedTexts_.back(), file, std::move(found->path)));
+    includeEnds_.push_back(includeEnds_.empty() ? directive.offset + directive.text.size()
+                                                : includeEnds_.front());
+    reading_.push_back(sources_.back().get());
+}
+
+}  // namespace stubwright::pascal

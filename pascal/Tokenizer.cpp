@@ -1,0 +1,214 @@
+#include "Tokenizer.h"
+
+namespace stubwright::pascal {
+
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+}  // namespace
+
+Tokenizer::Tokenizer(std::string_view text, int file, std::string name)
+    : text_(text), file_(file), name_(std::move(name)) {
+    // A UTF-8 byte order mark is no part of the code.
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+        at_ = 3;
+        lineStart_ = 3;
+    }
+}
+
+void Tokenizer::Advance(size_t count) {
+    for (const size_t end = std::min(at_ + count, text_.size()); at_ < end; ++at_) {
+        // CR LF, LF and a lone CR each end a line.
+        if (text_[at_] == '\n' || (text_[at_] == '\r' && At(at_ + 1) != '\n')) {
+            ++line_;
+            lineStart_ = at_ + 1;
+        }
+    }
+}
+
+void Tokenizer::Fail(int line, int column, const std::string& what) const {
+    throw ReadError({name_, line, column}, what);
+}
+
+void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* what) {
+    const int line = line_;
+    const int column = static_cast<int>(at_ - lineStart_) + 1;
+    const size_t end = text_.find(closing, at_ + opening);
+    if (end == std::string_view::npos) {
+        Fail(line, column, std::string(what) + " is not closed");
+    }
+    Advance(end + closing.size() - at_);
+}
+
+bool Tokenizer::SkipBlankOrComment() {
+    const char c = At(at_);
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v' || c == '\0') {
+        if (at_ >= text_.size()) {
+            return false;
+        }
+        Advance(1);
+        return true;
+    }
+    if (c == '/' && At(at_ + 1) == '/') {
+        size_t end = at_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') {
+            ++end;
+        }
+        Advance(end - at_);
+        return true;
+    }
+    if (c == '{' && At(at_ + 1) != '$') {
+        SkipPast(1, "}", "comment");
+        return true;
+    }
+    if (c == '(' && At(at_ + 1) == '*' && At(at_ + 2) != '$') {
+        SkipPast(2, "*)", "comment");
+        return true;
+    }
+    return false;
+}
+
+Token Tokenizer::Make(TokenKind kind, size_t start, int line, int column) const {
+    Token token;
+    token.kind = kind;
+    token.text = text_.substr(start, at_ - start);
+    token.file = file_;
+    token.offset = start;
+    token.line = line;
+    token.column = column;
+    return token;
+}
+
+// Quoted pieces and #-characters written together make one string.
+Token Tokenizer::ReadString(size_t start, int line, int column) {
+    for (;;) {
+        if (At(at_) == '\'') {
+            size_t end = at_ + 1;
+            for (;;) {
+                if (end >= text_.size() || text_[end] == '\n' || text_[end] == '\r') {
+                    Fail(line, column, "string is not closed");
+                }
+                if (text_[end] == '\'') {
+                    if (At(end + 1) == '\'') {
+                        end += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++end;
+            }
+            Advance(end + 1 - at_);
+        } else if (At(at_) == '#' && (IsDigit(At(at_ + 1)) || At(at_ + 1) == '$')) {
+            size_t end = at_ + 1;
+            if (At(end) == '$') {
+                ++end;
+                while (IsHexDigit(At(end))) {
+                    ++end;
+                }
+            } else {
+                while (IsDigit(At(end))) {
+                    ++end;
+                }
+            }
+            Advance(end - at_);
+        } else {
+            return Make(TokenKind::String, start, line, column);
+        }
+    }
+}
+
+Token Tokenizer::ReadNumber(size_t start, int line, int column) {
+    size_t end = at_;
+    const char c = At(end);
+    if (c == '$') {
+        ++end;
+        while (IsHexDigit(At(end))) {
+            ++end;
+        }
+    } else if (c == '&' || c == '%') {
+        ++end;
+        while (IsDigit(At(end))) {
+            ++end;
+        }
+    } else {
+        while (IsDigit(At(end))) {
+            ++end;
+        }
+        // 1..2 is a range, not a fraction.
+        if (At(end) == '.' && IsDigit(At(end + 1))) {
+            ++end;
+            while (IsDigit(At(end))) {
+                ++end;
+            }
+        }
+        if ((At(end) == 'e' || At(end) == 'E') &&
+            (IsDigit(At(end + 1)) ||
+             ((At(end + 1) == '+' || At(end + 1) == '-') && IsDigit(At(end + 2))))) {
+            end += 2;
+            while (IsDigit(At(end))) {
+                ++end;
+            }
+        }
+    }
+    Advance(end - at_);
+    return Make(TokenKind::Number, start, line, column);
+}
+
+Token Tokenizer::Next() {
+    while (SkipBlankOrComment()) {
+    }
+    const size_t start = at_;
+    const int line = line_;
+    const int column = static_cast<int>(at_ - lineStart_) + 1;
+    if (at_ >= text_.size()) {
+        return Make(TokenKind::End, start, line, column);
+    }
+    const char c = text_[at_];
+    const char next = At(at_ + 1);
+    if (c == '{') {
+        SkipPast(1, "}", "directive");
+        return Make(TokenKind::Directive, start, line, column);
+    }
+    if (c == '(' && next == '*') {
+        SkipPast(2, "*)", "directive");
+        return Make(TokenKind::Directive, start, line, column);
+    }
+    if (c == '\'' || (c == '#' && (IsDigit(next) || next == '$'))) {
+        return ReadString(start, line, column);
+    }
+    // &name is a keyword used as a name.
+    if (IsLetter(c) || (c == '&' && IsLetter(next))) {
+        size_t end = at_ + 1;
+        while (IsLetter(At(end)) || IsDigit(At(end))) {
+            ++end;
+        }
+        Advance(end - at_);
+        return Make(TokenKind::Word, start, line, column);
+    }
+    if (IsDigit(c) || (c == '$' && IsHexDigit(next)) || (c == '&' && IsDigit(next)) ||
+        (c == '%' && (next == '0' || next == '1'))) {
+        return ReadNumber(start, line, column);
+    }
+    // Only the pairs that never stand for two tokens: "<" and ">" stay single, since generic
+    // lists close as in TA<TB<T>>.
+    if ((c == ':' && next == '=') || (c == '.' && next == '.') || (c == '*' && next == '*')) {
+        Advance(2);
+    } else {
+        Advance(1);
+    }
+    return Make(TokenKind::Symbol, start, line, column);
+}
+
+}  // namespace stubwright::pascal

@@ -1,0 +1,46 @@
+// Splits one Object Pascal source into tokens. Comments are passed over; compiler directives
+// come out as tokens of their own, the rest of the reader decides what they mean.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ReadError.h"
+#include "Token.h"
+
+namespace stubwright::pascal {
+
+class Tokenizer {
+public:
+    // name is what error messages call the source.
+    Tokenizer(std::string_view text, int file, std::string name);
+
+    // Throws ReadError on a comment, directive or string left open.
+    Token Next();
+    std::string_view Text() const { return text_; }
+    const std::string& Name() const { return name_; }
+    SourcePosition PositionOf(const Token& token) const {
+        return {name_, token.line, token.column};
+    }
+
+private:
+    char At(size_t offset) const { return offset < text_.size() ? text_[offset] : '\0'; }
+    void Advance(size_t count);
+    // Skips blanks and comments; false when a directive or anything else starts here.
+    bool SkipBlankOrComment();
+    // From the opening at the current offset past its closing.
+    void SkipPast(size_t opening, std::string_view closing, const char* what);
+    [[noreturn]] void Fail(int line, int column, const std::string& what) const;
+    Token Make(TokenKind kind, size_t start, int line, int column) const;
+    Token ReadString(size_t start, int line, int column);
+    Token ReadNumber(size_t start, int line, int column);
+
+    std::string_view text_;
+    int file_;
+    std::string name_;
+    size_t at_ = 0;
+    int line_ = 1;
+    size_t lineStart_ = 0;
+};
+
+}  // namespace stubwright::pascal
