@@ -2,10 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -15,6 +18,7 @@
 
 #include "BuildSettings.h"
 #include "CreateAction.h"
+#include "PasteDeclaration.h"
 #include "accessibility/Announcement.h"
 #include "grid/ParameterGrid.h"
 #include "grid/ParameterTableModel.h"
@@ -40,6 +44,7 @@ namespace {
 constexpr int kHighlightWaits = 250;
 const QColor kHighlight(255, 255, 128);
 const QColor kHighlightText(Qt::black);
+const QKeySequence kPasteDeclarationKey(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 
 // Runs a handler so that an error it raises shows in the error box before it can unwind through
 // Qt's own frames; the application object catches whatever else is raised during an event.
@@ -60,7 +65,8 @@ TFormStubwright::TFormStubwright(QWidget* parent, PageMaking making)
     : QWidget(parent),
       scale_(platform::TextScale(platform::WindowFont())),
       putOnClipboard_(platform::PutOnClipboard),
-      openSite_([](const QUrl& site) { QDesktopServices::openUrl(site); }) {
+      openSite_([](const QUrl& site) { QDesktopServices::openUrl(site); }),
+      readClipboard_([] { return QGuiApplication::clipboard()->text(); }) {
     setFont(platform::WindowFont());
     CreateControls(making);
 }
@@ -93,6 +99,11 @@ void TFormStubwright::ConnectEvents(stubwright::Page page) {
                     Guarded(this, &Form::ButtonParamRemoveClick));
             connect(ButtonCreate, &QPushButton::clicked, this,
                     Guarded(this, &Form::ButtonCreateClick));
+            connect(new QShortcut(kPasteDeclarationKey, TabSheet1, nullptr, nullptr,
+                                  Qt::WidgetWithChildrenShortcut),
+                    &QShortcut::activated, this, Guarded(this, &Form::PasteDeclarationClick));
+            MethodName->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(MethodName, &QWidget::customContextMenuRequested, this, &Form::ShowNameMenu);
             return;
         case stubwright::Page::Result:
             connect(ButtonCopyDeclaration, &QPushButton::clicked, this,
@@ -215,6 +226,23 @@ void TFormStubwright::CopyWithHighlight(Control field) {
 QWidget* TFormStubwright::OutputField(Control field) {
     TabSheet2->Make();
     return field == Control::MethodCode ? static_cast<QWidget*>(MethodCode) : MethodDeclaration;
+}
+
+// The field's own menu, with the declaration's paste below its own.
+void TFormStubwright::ShowNameMenu(const QPoint& at) {
+    const std::unique_ptr<QMenu> menu(MethodName->createStandardContextMenu());
+    menu->addSeparator();
+    QAction* paste = menu->addAction(QStringLiteral("Paste Declaration"));
+    paste->setShortcut(kPasteDeclarationKey);
+    connect(paste, &QAction::triggered, this,
+            Guarded(this, &TFormStubwright::PasteDeclarationClick));
+    menu->exec(MethodName->mapToGlobal(at));
+}
+
+// The focus goes to Name first, so that an open cell keeps its text before the table is filled.
+void TFormStubwright::PasteDeclarationClick() {
+    FocusName();
+    stubwright::pascal::PasteDeclaration(*this, readClipboard_().toStdString());
 }
 
 void TFormStubwright::LabelSiteClick() {

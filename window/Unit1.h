@@ -56,6 +56,7 @@ public:
     void ButtonCopyDeclarationClick();
     void ButtonCopyCodeClick();
     void LabelSiteClick();
+    void PasteDeclarationClick();
 
     // Sleeps one millisecond and then handles every pending event, n times.
     void wait(int n);
@@ -63,9 +64,11 @@ public:
     // The platform services the handlers use; tests put their own in place.
     using ClipboardWriter = std::function<void(const QString&)>;
     using SiteOpener = std::function<void(const QUrl&)>;
+    using ClipboardReader = std::function<QString()>;
     void SetSeedSource(stubwright::SeedSource seed) { seed_ = std::move(seed); }
     void SetClipboardWriter(ClipboardWriter writer) { putOnClipboard_ = std::move(writer); }
     void SetSiteOpener(SiteOpener opener) { openSite_ = std::move(opener); }
+    void SetClipboardReader(ClipboardReader reader) { readClipboard_ = std::move(reader); }
 
     // Controls
     std::string Text(stubwright::Control control) const override;
@@ -93,12 +96,14 @@ private:
     void ConnectEvents(stubwright::Page page);
     void CentreOnDesktop();
     void CopyWithHighlight(stubwright::Control field);
+    void ShowNameMenu(const QPoint& at);
     QWidget* OutputField(stubwright::Control field);
 
     platform::Scaler scale_;
     stubwright::SeedSource seed_ = stubwright::ClockSeed;
     ClipboardWriter putOnClipboard_;
     SiteOpener openSite_;
+    ClipboardReader readClipboard_;
     bool shown_ = false;
     std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 

@@ -3,10 +3,12 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -14,12 +16,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 
+#include "BoxWatcher.h"
 #include "BuildSettings.h"
+#include "KeyInput.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 #include "platform/Clipboard.h"
@@ -394,6 +399,81 @@ private slots:
         window_->ShowMessage("Hello", "Caption", stubwright::MessageIcon::Information);
         QTRY_COMPARE(QApplication::focusWidget(), name);
         QCOMPARE(QApplication::activeWindow(), window_);
+    }
+
+    // Ctrl+Shift+V from Name, and from an open cell, whose text the table keeps first.
+    void pasteDeclarationFillsTheCreatePage_data() {
+        QTest::addColumn<bool>("fromOpenCell");
+        QTest::newRow("from Name") << false;
+        QTest::newRow("from an open cell") << true;
+    }
+    void pasteDeclarationFillsTheCreatePage() {
+        QFETCH(bool, fromOpenCell);
+        window_->SetClipboardReader([] {
+            return QString(
+                "  function TMain.Sum(const A, B: Integer; C: Double = 1.5): "
+                "Int64; overload;\nprocedure Next;");
+        });
+        if (fromOpenCell) {
+            auto* grid = Find<QWidget>(window_, "MethodParameters");
+            grid->setFocus();
+            testsupport::Type(grid, "{F2}Typed");
+        }
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->Text(Control::MethodType), std::string("function"));
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Sum"));
+        QCOMPARE(window_->Text(Control::TForm), std::string("TMain"));
+        QCOMPARE(window_->Text(Control::MethodReturn), std::string("Int64"));
+        QVERIFY(window_->Parameters().Entries() ==
+                (std::vector<stubwright::Parameter>{
+                    {"const A", "Integer"}, {"const B", "Integer"}, {"C", "Double = 1.5"}}));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(window_, "MethodName"));
+        window_->ButtonCreateClick();
+        QCOMPARE(
+            window_->Text(Control::MethodDeclaration),
+            std::string("function Sum(const A:Integer; const B:Integer; C:Double = 1.5):Int64;"));
+    }
+
+    void pasteOfWhatIsNoDeclarationChangesNothing() {
+        FillSum();
+        window_->SetClipboardReader([] { return QString("constructor Create;"); });
+        testsupport::BoxWatcher boxes;
+        Find<QLineEdit>(window_, "MethodName")->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].caption, QString("Paste Declaration"));
+        QVERIFY(boxes.seen[0].text.contains("a constructor"));
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Sum"));
+        QCOMPARE(window_->Parameters().RowCount(), 3);
+    }
+
+    void nameMenuOffersPasteDeclaration() {
+        window_->SetClipboardReader([] { return QString("procedure TData.Load(S: TStream);"); });
+        auto* name = Find<QLineEdit>(window_, "MethodName");
+        QStringList offered;
+        QTimer::singleShot(50, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == "Paste Declaration") {
+                    paste = action;
+                }
+            }
+            QVERIFY(paste);
+            menu->close();
+            paste->trigger();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  name->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(name, &request);
+        QVERIFY(offered.size() > 2);  // the field's own entries come first
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Load"));
+        QCOMPARE(window_->Text(Control::TForm), std::string("TData"));
+        QCOMPARE(window_->Text(Control::MethodType), std::string("procedure"));
     }
 
 private:
