@@ -19,6 +19,25 @@ std::string Describe(const Token& token) {
     }
 }
 
+// Text written token by token, with one blank wherever the source had space between two tokens.
+class TokenText {
+public:
+    void Append(const Token& token) {
+        if (!text.empty() && (token.file != lastFile_ || token.offset > lastEnd_)) {
+            text += ' ';
+        }
+        text += token.text;
+        lastFile_ = token.file;
+        lastEnd_ = token.offset + token.text.size();
+    }
+
+    std::string text;
+
+private:
+    int lastFile_ = -1;
+    size_t lastEnd_ = 0;
+};
+
 }  // namespace
 
 void TokenCursor::Unexpected(const Token& token, const std::string& expected) {
@@ -53,10 +72,8 @@ Token TokenCursor::ExpectSymbol(std::string_view symbol) {
 // The type of a parameter or a result, which has a name: words and points, and type arguments
 // between < and > (string, array of const, specialize TList<Integer>, Unit.TThing).
 std::string TokenCursor::ReadTypeName(const char* what) {
-    std::string text;
     int depth = 0;
-    int lastFile = -1;
-    size_t lastEnd = 0;
+    TokenText written;
     for (;;) {
         const Token& token = t_.Peek();
         if (IsSymbol(token, "<")) {
@@ -71,18 +88,13 @@ std::string TokenCursor::ReadTypeName(const char* what) {
                      IsSymbol(token, ".") || (depth > 0 && IsSymbol(token, ",")))) {
             break;
         }
-        if (!text.empty() && (token.file != lastFile || token.offset > lastEnd)) {
-            text += ' ';
-        }
-        text += token.text;
-        lastFile = token.file;
-        lastEnd = token.offset + token.text.size();
+        written.Append(token);
         t_.Next();
     }
-    if (text.empty() || depth != 0) {
+    if (written.text.empty() || depth != 0) {
         Unexpected(t_.Peek(), what);
     }
-    return text;
+    return written.text;
 }
 
 Token TokenCursor::ExpectName(const char* what) {
@@ -93,10 +105,8 @@ Token TokenCursor::ExpectName(const char* what) {
 }
 
 std::string TokenCursor::ReadText(std::initializer_list<std::string_view> stops, const char* what) {
-    std::string text;
     int depth = 0;
-    int lastFile = -1;
-    size_t lastEnd = 0;
+    TokenText written;
     for (;;) {
         const Token& token = t_.Peek();
         if (token.kind == TokenKind::End) {
@@ -118,18 +128,13 @@ std::string TokenCursor::ReadText(std::initializer_list<std::string_view> stops,
             }
             --depth;
         }
-        if (!text.empty() && (token.file != lastFile || token.offset > lastEnd)) {
-            text += ' ';
-        }
-        text += token.text;
-        lastFile = token.file;
-        lastEnd = token.offset + token.text.size();
+        written.Append(token);
         t_.Next();
     }
-    if (text.empty()) {
+    if (written.text.empty()) {
         Unexpected(t_.Peek(), what);
     }
-    return text;
+    return written.text;
 }
 
 void TokenCursor::SkipToSemicolon(bool endCloses) {
