@@ -6,12 +6,6 @@
 
 GridAccessible::GridAccessible(QTableView* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
-GridAccessible::~GridAccessible() {
-    for (const QAccessible::Id id : std::as_const(pieces_)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-}
-
 QTableView* GridAccessible::Grid() const {
     return static_cast<QTableView*>(widget());
 }
@@ -42,13 +36,8 @@ QAccessibleInterface* GridAccessible::Piece(int row, int column) const {
     if (row < -1 || row >= rowCount() || column < 0 || column >= kColumns) {
         return nullptr;
     }
-    const int index = ChildIndex(row, column);
-    if (const QAccessible::Id id = pieces_.value(index)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* piece = new GridCellAccessible(Grid(), row, column);
-    pieces_.insert(index, QAccessible::registerAccessibleInterface(piece));
-    return piece;
+    return pieces_.Get(ChildIndex(row, column),
+                       [&] { return new GridCellAccessible(Grid(), row, column); });
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
@@ -56,8 +45,7 @@ QAccessibleInterface* GridAccessible::child(int index) const {
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-    return pieces_.key(id, -1);
+    return pieces_.IndexOf(child);
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
@@ -96,8 +84,5 @@ void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
     if (event->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged) {
         return;
     }
-    for (const QAccessible::Id id : std::as_const(pieces_)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-    pieces_.clear();
+    pieces_.Clear();
 }

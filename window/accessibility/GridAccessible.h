@@ -6,7 +6,8 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QHash>
+
+#include "ChildInterfaces.h"
 
 class QTableView;
 
@@ -17,7 +18,6 @@ public:
     static int ChildIndex(int row, int column) { return (row + 1) * kColumns + column; }
 
     explicit GridAccessible(QTableView* grid);
-    ~GridAccessible() override;
 
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -56,5 +56,5 @@ public:
 private:
     static constexpr int kColumns = 2;
 
-    mutable QHash<int, QAccessible::Id> pieces_;  // by child index
+    mutable ChildInterfaces pieces_;  // by child index
 };

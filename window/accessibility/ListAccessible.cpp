@@ -7,12 +7,6 @@
 
 ListAccessible::ListAccessible(QListView* list) : QAccessibleWidget(list, QAccessible::List) {}
 
-ListAccessible::~ListAccessible() {
-    for (const QAccessible::Id id : std::as_const(items_)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-}
-
 QListView* ListAccessible::List() const {
     return static_cast<QListView*>(widget());
 }
@@ -35,17 +29,11 @@ QAccessibleInterface* ListAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    if (const QAccessible::Id id = items_.value(index)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* item = new ListItemAccessible(List(), index);
-    items_.insert(index, QAccessible::registerAccessibleInterface(item));
-    return item;
+    return items_.Get(index, [&] { return new ListItemAccessible(List(), index); });
 }
 
 int ListAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-    return items_.key(id, -1);
+    return items_.IndexOf(child);
 }
 
 QAccessibleInterface* ListAccessible::childAt(int x, int y) const {

@@ -4,14 +4,14 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QHash>
+
+#include "ChildInterfaces.h"
 
 class QListView;
 
 class ListAccessible : public QAccessibleWidget {
 public:
     explicit ListAccessible(QListView* list);
-    ~ListAccessible() override;
 
     QAccessibleInterface* parent() const override;
     int childCount() const override;
@@ -23,5 +23,5 @@ public:
 private:
     QListView* List() const;
 
-    mutable QHash<int, QAccessible::Id> items_;
+    mutable ChildInterfaces items_;
 };

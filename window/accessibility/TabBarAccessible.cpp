@@ -7,12 +7,6 @@
 TabBarAccessible::TabBarAccessible(QTabBar* tabs)
     : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
 
-TabBarAccessible::~TabBarAccessible() {
-    for (const QAccessible::Id id : std::as_const(tabs_)) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-}
-
 QTabBar* TabBarAccessible::Tabs() const {
     return static_cast<QTabBar*>(widget());
 }
@@ -39,17 +33,11 @@ QAccessibleInterface* TabBarAccessible::child(int index) const {
     if (index < 0 || index >= Tabs()->count()) {
         return nullptr;
     }
-    if (const QAccessible::Id id = tabs_.value(index)) {
-        return QAccessible::accessibleInterface(id);
-    }
-    auto* tab = new TabAccessible(Tabs(), index);
-    tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
-    return tab;
+    return tabs_.Get(index, [&] { return new TabAccessible(Tabs(), index); });
 }
 
 int TabBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-    return tabs_.key(id, -1);
+    return tabs_.IndexOf(child);
 }
 
 QAccessibleInterface* TabBarAccessible::childAt(int x, int y) const {

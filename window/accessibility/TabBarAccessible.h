@@ -5,14 +5,14 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QHash>
+
+#include "ChildInterfaces.h"
 
 class QTabBar;
 
 class TabBarAccessible : public QAccessibleWidget {
 public:
     explicit TabBarAccessible(QTabBar* tabs);
-    ~TabBarAccessible() override;
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -25,5 +25,5 @@ public:
 private:
     QTabBar* Tabs() const;
 
-    mutable QHash<int, QAccessible::Id> tabs_;
+    mutable ChildInterfaces tabs_;
 };
