@@ -1,0 +1,320 @@
+"""stubwright-lsp as an editor meets it, through our own client over the real process's pipes:
+framing, the lifecycle and its exit status, JSON-RPC errors, and the diagnostics of a unit.
+
+Usage: protocol_client_test.py SERVER VERSION"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from lsp_client import (INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, PARSE_ERROR,
+                        SERVER_NOT_INITIALIZED, WAIT_SECONDS, ServerTestCase, encoded, framed)
+
+VERSION = ""  # the project's version, which the server reports
+TYPE = b"application/vscode-jsonrpc; charset=utf-8"
+
+# Two methods without a body; the comment before Sum puts characters of two and four UTF-8 bytes
+# (one and two UTF-16 units) before the name on its line.
+UNIT = """unit Shapes;
+
+interface
+
+type
+  TMain = class
+    { Größe 😀 } function Sum(A, B: Integer): Integer;
+    procedure Done; virtual; abstract;
+  end;
+
+procedure Plain;
+
+implementation
+
+end.
+"""
+SUM_LINE = 6
+
+
+def name_range(line, name, encoding):
+    """The range of NAME's first appearance on LINE of UNIT, counted in ENCODING's units."""
+    text = UNIT.split("\n")[line]
+    before = text[:text.index(name)]
+    if encoding == "utf-8":
+        start = len(before.encode("utf-8"))
+    else:
+        start = len(before.encode("utf-16-le")) // 2
+    return {"start": {"line": line, "character": start},
+            "end": {"line": line, "character": start + len(name)}}
+
+
+def did_open(uri, text=UNIT):
+    return {"jsonrpc": "2.0", "method": "textDocument/didOpen", "params": {"textDocument": {
+        "uri": uri, "languageId": "pascal", "version": 1, "text": text}}}
+
+
+def code_action(uri, line=SUM_LINE):
+    position = {"line": line, "character": 0}
+    return {"textDocument": {"uri": uri}, "range": {"start": position, "end": position},
+            "context": {"diagnostics": []}}
+
+
+def initialize_params():
+    return {"processId": None, "rootUri": None, "capabilities": {}}
+
+
+class TestCase(ServerTestCase):
+    def open_unit(self, server):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        uri = "file://" + os.path.join(folder.name, "Shapes.pas")
+        server.write(framed(encoded(did_open(uri))))
+        return uri
+
+
+class Lifecycle(TestCase):
+    def test_initialize_offers_utf8_only_to_a_client_that_takes_it(self):
+        cases = [(None, "utf-16"), (["utf-16"], "utf-16"), (["utf-32"], "utf-16"),
+                 (["utf-8"], "utf-8"), (["utf-8", "utf-16"], "utf-8")]
+        for offered, encoding in cases:
+            with self.subTest(offered=offered):
+                server = self.start()
+                result = server.initialize(offered)
+                self.assertEqual(result["capabilities"], {
+                    "positionEncoding": encoding,
+                    "textDocumentSync": {"openClose": True, "change": 2},
+                    "codeActionProvider": {"codeActionKinds": ["quickfix", "source"]},
+                })
+                self.assertEqual(result["serverInfo"],
+                                 {"name": "stubwright-lsp", "version": VERSION})
+                server.error(server.request("initialize", initialize_params()), INVALID_REQUEST)
+
+    def test_requests_wait_for_initialize_and_notifications_are_dropped(self):
+        server = self.start()
+        uri = self.open_unit(server)
+        for method, params in [("textDocument/codeAction", code_action(uri)), ("shutdown", None)]:
+            with self.subTest(method):
+                server.error(server.request(method, params), SERVER_NOT_INITIALIZED)
+        server.initialize()
+        server.answers()
+        self.assertNotIn("textDocument/publishDiagnostics",
+                         [n["method"] for n in server.notifications])
+
+    def test_after_shutdown_every_request_is_refused(self):
+        server = self.start()
+        server.initialize()
+        uri = self.open_unit(server)
+        response = server.response(server.request("shutdown"))
+        self.assertIn("result", response)
+        self.assertIsNone(response["result"])
+        for method, params in [("textDocument/codeAction", code_action(uri)), ("shutdown", None),
+                               ("initialize", initialize_params()),
+                               ("stubwright/noSuchRequest", None)]:
+            with self.subTest(method):
+                server.error(server.request(method, params), INVALID_REQUEST)
+        server.notify("exit")
+        self.assertEqual(server.exit_status(), 0)
+
+    def test_exit_status(self):
+        # Steps that end in exit leave the input open: the notification alone ends the process.
+        cases = [
+            ("exit after shutdown", ["initialize", "shutdown", "exit"], 0),
+            ("exit without shutdown", ["initialize", "exit"], 1),
+            ("exit before initialize", ["exit"], 1),
+            ("input closed after shutdown", ["initialize", "shutdown", "close"], 1),
+            ("input closed without exit", ["initialize", "close"], 1),
+            ("input closed at once", ["close"], 1),
+        ]
+        for name, steps, status in cases:
+            with self.subTest(name):
+                server = self.start()
+                for step in steps:
+                    if step == "initialize":
+                        server.initialize()
+                    elif step == "shutdown":
+                        self.assertIsNone(server.result(server.request("shutdown")))
+                    elif step == "exit":
+                        server.notify("exit")
+                    else:
+                        server.close_input()
+                self.assertEqual(server.exit_status(), status)
+
+    def test_version_and_help(self):
+        for argument in ["--version", "--help"]:
+            with self.subTest(argument):
+                run = subprocess.run([self.program, argument], stdin=subprocess.DEVNULL,
+                                     capture_output=True, timeout=WAIT_SECONDS)
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertIn(VERSION.encode() if argument == "--version" else b"stubwright-lsp",
+                              run.stdout)
+
+
+class Framing(TestCase):
+    def test_messages_fed_in_tiny_pieces(self):
+        server = self.start()
+        initialize = server.request_message("initialize", initialize_params())
+        server.write(framed(encoded(initialize)), piece=1, pause=0.001)
+        self.assertIn("capabilities", server.result(initialize["id"]))
+        # Pieces of three bytes cut the comment's characters in two.
+        server.write(framed(encoded(did_open("file:///tmp/Shapes.pas"))), piece=3, pause=0.001)
+        params = server.notification("textDocument/publishDiagnostics")["params"]
+        self.assertEqual(sorted(d["message"] for d in params["diagnostics"]),
+                         ["No body for Plain", "No body for TMain.Sum"])
+
+    def test_several_messages_in_one_write(self):
+        server = self.start()
+        server.initialize()
+        uri = "file:///tmp/Shapes.pas"
+        actions = server.request_message("textDocument/codeAction", code_action(uri))
+        unknown = server.request_message("stubwright/noSuchRequest")
+        server.write(b"".join(framed(encoded(m)) for m in [did_open(uri), actions, unknown]))
+        titles = [action["title"] for action in server.result(actions["id"])]
+        self.assertIn("Create all missing bodies", titles)
+        server.error(unknown["id"], METHOD_NOT_FOUND)
+        self.assertEqual([n["params"]["uri"] for n in server.notifications
+                          if n["method"] == "textDocument/publishDiagnostics"], [uri])
+
+    def test_lengths_count_bytes(self):
+        server = self.start()
+        server.initialize()
+        # The answer repeats the id, so its content holds the same characters.
+        for request_id in ["größe", "😀", "ä" * 3000]:
+            with self.subTest(request_id=request_id[:8]):
+                message = {"jsonrpc": "2.0", "id": request_id, "method": "stubwright/noSuchRequest"}
+                server.write(framed(encoded(message)))
+                server.error(request_id, METHOD_NOT_FOUND)
+
+    def test_headers_written_otherwise(self):
+        server = self.start()
+        server.initialize()
+        cases = [
+            ("Content-Type first", b"Content-Type: %s\r\nContent-Length: %%d\r\n\r\n" % TYPE),
+            ("Content-Type after", b"Content-Length: %%d\r\nContent-Type: %s\r\n\r\n" % TYPE),
+            ("name in lower case", b"content-length: %d\r\n\r\n"),
+        ]
+        for name, header in cases:
+            with self.subTest(name):
+                message = server.request_message("stubwright/noSuchRequest")
+                content = encoded(message)
+                server.write(header % len(content) + content)
+                server.error(message["id"], METHOD_NOT_FOUND)
+
+
+class Errors(TestCase):
+    def test_unreadable_header_is_passed_over(self):
+        server = self.start()
+        server.initialize()
+        cases = [
+            ("no Content-Length", b"Content-Type: %s\r\n\r\n" % TYPE),
+            ("length not a number", b"Content-Length: twelve\r\n\r\n"),
+            ("length with a tail", b"Content-Length: 12x\r\n\r\n"),
+            ("negative length", b"Content-Length: -1\r\n\r\n"),
+            ("empty length", b"Content-Length: \r\n\r\n"),
+            ("line without a colon", b"Content-Length 12\r\n\r\n"),
+        ]
+        for name, header in cases:
+            with self.subTest(name):
+                server.write(header)
+                server.error(None, PARSE_ERROR)
+                server.answers()
+
+    def test_unreadable_content(self):
+        server = self.start()
+        server.initialize()
+        cases = [  # content, error, the ids the error may carry
+            ("JSON cut short", b'{"jsonrpc": "2.0", "id": 1, "method": ', PARSE_ERROR, [None]),
+            ("empty content", b"", PARSE_ERROR, [None]),
+            ("no JSON at all", b"shutdown", PARSE_ERROR, [None]),
+            ("an array", b"[1, 2]", INVALID_REQUEST, [None]),
+            ("a number", b"42", INVALID_REQUEST, [None]),
+            ("null", b"null", INVALID_REQUEST, [None]),
+            ("method not a string", b'{"jsonrpc": "2.0", "id": 9, "method": 7}', INVALID_REQUEST,
+             [None, 9]),
+            ("no method", b'{"jsonrpc": "2.0", "id": 10, "params": {}}', INVALID_REQUEST,
+             [None, 10]),
+        ]
+        for name, content, code, ids in cases:
+            with self.subTest(name):
+                server.write(framed(content))
+                response = server.next_response()
+                self.assertIn(response["id"], ids, response)
+                self.assertError(response, code)
+                server.answers()
+
+    def test_unknown_method(self):
+        server = self.start()
+        server.initialize()
+        for method in ["stubwright/noSuchRequest", "textDocument/hover", "$/noSuchRequest"]:
+            with self.subTest(method):
+                server.error(server.request(method, {}), METHOD_NOT_FOUND)
+
+    def test_unknown_and_optional_notifications_are_ignored(self):
+        server = self.start()
+        server.initialize()
+        for method, params in [("stubwright/noSuchNotification", {}),
+                               ("$/cancelRequest", {"id": 1}), ("$/setTrace", {"value": "off"}),
+                               ("$/noSuchNotification", None),
+                               ("workspace/didChangeConfiguration", {"settings": {}})]:
+            server.notify(method, params)
+        server.answers()  # the first response to come must be this request's
+
+    def test_invalid_params(self):
+        server = self.start()
+        server.initialize()
+        uri = self.open_unit(server)
+        cases = [
+            ("no params", None),
+            ("params an array", [uri]),
+            ("no range", {"textDocument": {"uri": uri}, "context": {"diagnostics": []}}),
+            ("uri a number", {**code_action(uri), "textDocument": {"uri": 5}}),
+            ("line a string", {**code_action(uri), "range": {"start": {"line": "6", "character": 0},
+                                                              "end": {"line": 6, "character": 0}}}),
+        ]
+        for name, params in cases:
+            with self.subTest(name):
+                server.error(server.request("textDocument/codeAction", params), INVALID_PARAMS)
+
+    def test_notifications_with_invalid_params_do_no_harm(self):
+        server = self.start()
+        server.initialize()
+        uri = self.open_unit(server)
+        document = {"uri": uri, "version": 2}
+        past_the_end = {"start": {"line": 900, "character": 0},
+                        "end": {"line": 900, "character": 9}}
+        for method, params in [
+            ("textDocument/didOpen", {}),
+            ("textDocument/didOpen", {"textDocument": {"uri": uri, "text": 5}}),
+            ("textDocument/didChange", {"textDocument": document, "contentChanges": "x"}),
+            ("textDocument/didChange", {"textDocument": document, "contentChanges": [
+                {"range": {"start": {"line": 900}}, "text": "x"}]}),
+            ("textDocument/didChange", {"textDocument": document, "contentChanges": [
+                {"range": past_the_end, "text": "x"}]}),
+            ("textDocument/didClose", []),
+        ]:
+            server.notify(method, params)
+        server.answers()
+
+
+class Diagnostics(TestCase):
+    def test_missing_bodies_are_hinted_at_their_names(self):
+        for offered, encoding in [(None, "utf-16"), (["utf-8", "utf-16"], "utf-8")]:
+            with self.subTest(encoding=encoding):
+                server = self.start()
+                server.initialize(offered)
+                uri = self.open_unit(server)
+                params = server.notification("textDocument/publishDiagnostics")["params"]
+                self.assertEqual(params["uri"], uri)
+                found = [{key: d.get(key) for key in ["range", "severity", "source", "message"]}
+                         for d in params["diagnostics"]]
+                self.assertEqual(sorted(found, key=lambda d: d["range"]["start"]["line"]), [
+                    {"range": name_range(SUM_LINE, "Sum", encoding), "severity": 4,
+                     "source": "stubwright", "message": "No body for TMain.Sum"},
+                    {"range": name_range(10, "Plain", encoding), "severity": 4,
+                     "source": "stubwright", "message": "No body for Plain"},
+                ])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__.split("\n\n")[-1])
+    ServerTestCase.program, VERSION = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
