@@ -37,7 +37,7 @@ class OutputReader(threading.Thread):
     def __init__(self, stream):
         super().__init__(daemon=True)
         self.stream = stream
-        self.messages = queue.Queue()  # the messages, then None at the end of the output
+        self.messages = queue.Queue()  # the messages, then None at the end or at a fault
         self.fault = None
         self.rest = b""  # what was left unread at the end of the output
 
@@ -47,8 +47,11 @@ class OutputReader(threading.Thread):
             buffer += chunk
             if self.fault is None:
                 buffer = self.cut(buffer)
+                if self.fault:
+                    self.messages.put(None)
         self.rest = buffer
-        self.messages.put(None)
+        if self.fault is None:
+            self.messages.put(None)
 
     def cut(self, buffer):
         while (header_end := buffer.find(b"\r\n\r\n")) >= 0:
@@ -140,6 +143,8 @@ class Server:
             self.explain("no message from the server within %d s" % WAIT_SECONDS)
         if message is None:
             self.output.messages.put(None)
+            if self.output.fault:
+                self.explain("standard output holds %s" % self.output.fault)
             self.explain("the server's output ended (status %s)" % self.process.poll())
         return message
 
@@ -200,8 +205,7 @@ class Server:
         """Ends the process if the test has not, then holds its whole output to the framing."""
         killed = False
         if self.process.poll() is None:
-            if not self.process.stdin.closed:
-                self.close_input()
+            self.close_input()
             try:
                 self.process.wait(timeout=WAIT_SECONDS)
             except subprocess.TimeoutExpired:
@@ -210,6 +214,8 @@ class Server:
                 killed = True
         self.output.join(WAIT_SECONDS)
         self.log_reader.join(WAIT_SECONDS)
+        if not self.process.stdin.closed:
+            self.close_input()
         self.process.stdout.close()
         self.process.stderr.close()
         if not killed and self.process.returncode < 0:
