@@ -35,16 +35,30 @@ end.
 SUM_LINE = 6
 
 
-def name_range(line, name, encoding):
-    """The range of NAME's first appearance on LINE of UNIT, counted in ENCODING's units."""
-    text = UNIT.split("\n")[line]
-    before = text[:text.index(name)]
+COMMENT = "Größe 😀"
+# What has no body, as (declaration, name, message).
+MISSING = [("function Sum", "Sum", "No body for TMain.Sum"),
+           ("procedure Plain;", "Plain", "No body for Plain")]
+
+
+def column(line, index, encoding):
+    """Where the character at INDEX of LINE stands, counted in ENCODING's units."""
     if encoding == "utf-8":
-        start = len(before.encode("utf-8"))
-    else:
-        start = len(before.encode("utf-16-le")) // 2
-    return {"start": {"line": line, "character": start},
-            "end": {"line": line, "character": start + len(name)}}
+        return len(line[:index].encode("utf-8"))
+    return len(line[:index].encode("utf-16-le")) // 2
+
+
+def hints(text, encoding):
+    """The diagnostics TEXT is to get: a hint on the name of each method without a body."""
+    expected = []
+    for number, line in enumerate(text.split("\n")):
+        for declaration, name, message in MISSING:
+            if declaration in line:
+                start = column(line, line.index(name), encoding)
+                expected.append({"range": {"start": {"line": number, "character": start},
+                                           "end": {"line": number, "character": start + len(name)}},
+                                 "severity": 4, "source": "stubwright", "message": message})
+    return expected
 
 
 def did_open(uri, text=UNIT):
@@ -295,22 +309,35 @@ class Errors(TestCase):
 
 
 class Diagnostics(TestCase):
+    def published(self, server, uri):
+        params = server.notification("textDocument/publishDiagnostics")["params"]
+        self.assertEqual(params["uri"], uri)
+        found = [{key: d.get(key) for key in ["range", "severity", "source", "message"]}
+                 for d in params["diagnostics"]]
+        return sorted(found, key=lambda d: (d["range"]["start"]["line"],
+                                            d["range"]["start"]["character"]))
+
     def test_missing_bodies_are_hinted_at_their_names(self):
+        line = UNIT.split("\n")[SUM_LINE]
+        at = line.index(COMMENT)
         for offered, encoding in [(None, "utf-16"), (["utf-8", "utf-16"], "utf-8")]:
             with self.subTest(encoding=encoding):
                 server = self.start()
                 server.initialize(offered)
                 uri = self.open_unit(server)
-                params = server.notification("textDocument/publishDiagnostics")["params"]
-                self.assertEqual(params["uri"], uri)
-                found = [{key: d.get(key) for key in ["range", "severity", "source", "message"]}
-                         for d in params["diagnostics"]]
-                self.assertEqual(sorted(found, key=lambda d: d["range"]["start"]["line"]), [
-                    {"range": name_range(SUM_LINE, "Sum", encoding), "severity": 4,
-                     "source": "stubwright", "message": "No body for TMain.Sum"},
-                    {"range": name_range(10, "Plain", encoding), "severity": 4,
-                     "source": "stubwright", "message": "No body for Plain"},
-                ])
+                self.assertEqual(self.published(server, uri), hints(UNIT, encoding))
+                # The comment replaced by an edit whose range is counted in the same units.
+                comment = {"start": {"line": SUM_LINE, "character": column(line, at, encoding)},
+                           "end": {"line": SUM_LINE,
+                                   "character": column(line, at + len(COMMENT), encoding)}}
+                server.notify("textDocument/didChange", {
+                    "textDocument": {"uri": uri, "version": 2},
+                    "contentChanges": [{"range": comment, "text": "x"}]})
+                self.assertEqual(self.published(server, uri),
+                                 hints(UNIT.replace(COMMENT, "x"), encoding))
+                server.notify("textDocument/didChange", {
+                    "textDocument": {"uri": uri, "version": 3}, "contentChanges": [{"text": UNIT}]})
+                self.assertEqual(self.published(server, uri), hints(UNIT, encoding))
 
 
 if __name__ == "__main__":
