@@ -242,12 +242,17 @@ local function session()
   expect_diagnostics('on opening', missing)
 
   -- One method's quick fix from its name.
-  local action = take_action(11, 'Sum', 'Create body of TMain.Sum', {
-    'Create body of TMain.Sum', 'Create missing bodies of TMain', 'Create all missing bodies',
-  })
+  local in_class = function(method)
+    return { 'Create body of TMain.' .. method, 'Create missing bodies of TMain',
+      'Create all missing bodies' }
+  end
+  local action = take_action(11, 'Sum', 'Create body of TMain.Sum', in_class('Sum'))
   check(action.kind == 'quickfix' and action.isPreferred == true,
     'the fix for Sum has kind %s, isPreferred %s', tostring(action.kind),
     tostring(action.isPreferred))
+  local fixed = action.diagnostics or {}
+  check(#fixed == 1 and fixed[1].message == 'No body for TMain.Sum',
+    'the fix for Sum names %d diagnostic(s), not the one of Sum', #fixed)
   inserted_lines(original)
   expect_buffer('Shapes-with-Sum.pas')
   expect_diagnostics('after the fix', { missing[2], missing[3] })
@@ -256,7 +261,7 @@ local function session()
 
   -- The name after a comment with letters of two and four bytes, one of them a surrogate pair in
   -- UTF-16: the client's columns differ from the bytes and from the code points.
-  take_action(13, 'Scale', 'Create body of TMain.Scale')
+  take_action(13, 'Scale', 'Create body of TMain.Scale', in_class('Scale'))
   inserted_lines(original)
   expect_buffer('Shapes-with-Scale.pas')
   expect_diagnostics('after the fix', { missing[1], missing[3] })
