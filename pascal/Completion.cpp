@@ -147,6 +147,14 @@ private:
     std::unordered_map<std::string, std::vector<size_t>> byName_;
 };
 
+std::string SkeletonWith(const PlannedBody& body, const MemberScope& scope,
+                         std::string_view lineBreak) {
+    const MethodDeclaration& method = *body.method;
+    const LocalNames locals = FreeLocalNames(method, scope.NamesOf(method.ownerType));
+    return WithConditions(SkeletonText(method, method.owner, locals, lineBreak), body.conditions,
+                          lineBreak);
+}
+
 }  // namespace
 
 std::string_view LineBreakOf(std::string_view text) {
@@ -160,23 +168,20 @@ std::string_view LineBreakOf(std::string_view text) {
     return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
-Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes) {
+CompletionPlan::CompletionPlan(std::string_view text, const std::string& name,
+                               IncludeFinder* includes)
+    : text_(text), lineBreak_(LineBreakOf(text)) {
     TokenStream tokens(text, name, includes);
-    UnitDeclarations unit;
-    UnitReader(tokens, unit).ReadUnit();
-    const std::string_view lineBreak = LineBreakOf(text);
-
-    const std::vector<MissingBody> missing = MissingBodies(unit);
-    Completion completion;
+    UnitReader(tokens, unit_).ReadUnit();
+    const std::vector<MissingBody> missing = MissingBodies(unit_);
     if (missing.empty()) {
-        completion.text = std::string(text);
-        return completion;
+        return;
     }
 
     // After the last body of the same type that ends its line outside any condition, past one
     // blank line; otherwise before the unit's closing word.
     std::unordered_map<std::string, size_t> afterLastBody;
-    for (const MethodBody& body : unit.bodies) {
+    for (const MethodBody& body : unit_.bodies) {
         if (!body.inUnit || body.ownerKey.empty()) {
             continue;
         }
@@ -194,7 +199,7 @@ Completion CompleteUnit(std::string_view text, const std::string& name, IncludeF
         if (closingPlace) {
             return *closingPlace;
         }
-        const Token& word = unit.closing;
+        const Token& word = unit_.closing;
         const std::string what = std::string(word.text) + (IsWord(word, "end") ? "." : "");
         if (word.file != 0) {
             tokens.Fail(word, "cannot add bodies before '" + what + "' in an include file");
@@ -214,35 +219,58 @@ Completion CompleteUnit(std::string_view text, const std::string& name, IncludeF
         return lineStart;
     };
 
-    const MemberScope scope(unit.types);
-    std::map<size_t, std::string> additions;
+    bodies_.reserve(missing.size());
     for (const MissingBody& entry : missing) {
-        const MethodDeclaration& method = *entry.method;
-        const auto anchor = afterLastBody.find(OwnerKey(method.owner));
+        const auto anchor = afterLastBody.find(OwnerKey(entry.method->owner));
         const size_t place = anchor != afterLastBody.end() ? anchor->second : closing();
-        const LocalNames locals = FreeLocalNames(method, scope.NamesOf(method.ownerType));
-        std::string skeleton = WithConditions(SkeletonText(method, method.owner, locals, lineBreak),
-                                              entry.conditions, lineBreak);
-        std::string& addition = additions[place];
-        if (addition.empty() && !LineBeforeIsBlank(text, place)) {
-            addition += lineBreak;
-        }
-        addition += skeleton;
-        addition += lineBreak;
-        completion.skeletons.push_back(std::move(skeleton));
+        bodies_.push_back({entry.method, entry.conditions, place});
     }
+}
+
+std::string CompletionPlan::SkeletonOf(const PlannedBody& body) const {
+    return SkeletonWith(body, MemberScope(unit_.types), lineBreak_);
+}
+
+std::vector<Insertion> CompletionPlan::InsertionsFor(
+    const std::vector<const PlannedBody*>& bodies) const {
+    const MemberScope scope(unit_.types);
+    std::map<size_t, std::string> additions;
+    for (const PlannedBody* body : bodies) {
+        std::string& addition = additions[body->place];
+        if (addition.empty() && !LineBeforeIsBlank(text_, body->place)) {
+            addition += lineBreak_;
+        }
+        addition += SkeletonWith(*body, scope, lineBreak_);
+        addition += lineBreak_;
+    }
+    std::vector<Insertion> insertions;
+    insertions.reserve(additions.size());
+    for (auto& [offset, addition] : additions) {
+        insertions.push_back({offset, std::move(addition)});
+    }
+    return insertions;
+}
+
+Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes) {
+    const CompletionPlan plan(text, name, includes);
+    Completion completion;
+    std::vector<const PlannedBody*> all;
+    for (const PlannedBody& body : plan.Bodies()) {
+        all.push_back(&body);
+        completion.skeletons.push_back(plan.SkeletonOf(body));
+    }
+    completion.insertions = plan.InsertionsFor(all);
 
     size_t added = 0;
-    for (const auto& [offset, addition] : additions) {
-        added += addition.size();
+    for (const Insertion& insertion : completion.insertions) {
+        added += insertion.text.size();
     }
     completion.text.reserve(text.size() + added);
     size_t copied = 0;
-    for (auto& [offset, addition] : additions) {
-        completion.text.append(text.substr(copied, offset - copied));
-        completion.text += addition;
-        copied = offset;
-        completion.insertions.push_back({offset, std::move(addition)});
+    for (const Insertion& insertion : completion.insertions) {
+        completion.text.append(text.substr(copied, insertion.offset - copied));
+        completion.text += insertion.text;
+        copied = insertion.offset;
     }
     completion.text.append(text.substr(copied));
     return completion;

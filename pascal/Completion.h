@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "BodyMatching.h"
+#include "Declarations.h"
 #include "IncludeFinder.h"
 
 namespace stubwright::pascal {
@@ -19,6 +21,37 @@ struct Completion {
     std::string text;                    // the unit with the insertions made
     std::vector<Insertion> insertions;   // by offset, in the order they were made
     std::vector<std::string> skeletons;  // each added body with its conditions around it
+};
+
+// One body that a unit lacks, and where it goes.
+struct PlannedBody {
+    const MethodDeclaration* method;
+    Conditions conditions;  // those all its declarations share
+    size_t place;           // a line start in the unit, or its end
+};
+
+// A unit read for completion: the bodies it lacks and their places, with the skeletons written
+// only for the bodies asked for. The text must outlive the plan.
+class CompletionPlan {
+public:
+    // Throws as CompleteUnit does.
+    CompletionPlan(std::string_view text, const std::string& name, IncludeFinder* includes);
+    CompletionPlan(const CompletionPlan&) = delete;
+    CompletionPlan& operator=(const CompletionPlan&) = delete;
+
+    const UnitDeclarations& Unit() const { return unit_; }
+    const std::vector<PlannedBody>& Bodies() const { return bodies_; }
+    // The skeleton of one body with its conditions around it.
+    std::string SkeletonOf(const PlannedBody& body) const;
+    // The insertions that add these bodies, given in declaration order, as CompleteUnit makes
+    // them; a subset gets the same lines at the same places as in the whole.
+    std::vector<Insertion> InsertionsFor(const std::vector<const PlannedBody*>& bodies) const;
+
+private:
+    std::string_view text_;
+    std::string_view lineBreak_;
+    UnitDeclarations unit_;
+    std::vector<PlannedBody> bodies_;
 };
 
 // name is what messages call the unit; includes may be null when include files are not to be

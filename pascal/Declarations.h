@@ -10,6 +10,19 @@
 
 namespace stubwright::pascal {
 
+// Where something stands in the source: a file number (0 is the unit itself, as in Token) and
+// byte offsets into that file's text.
+struct SourceSpan {
+    int file = 0;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+// From the start of first to the end of last, two tokens of the same file.
+inline SourceSpan SpanOf(const Token& first, const Token& last) {
+    return {first.file, first.offset, last.offset + last.text.size()};
+}
+
 enum class RoutineKind { Procedure, Function, Constructor, Destructor, Operator };
 
 struct ParameterDeclaration {
@@ -39,6 +52,7 @@ struct MethodDeclaration {
     Conditions conditions;
     int ownerType = -1;  // index in UnitDeclarations::types, or -1
     SourcePosition where;
+    SourceSpan nameSpan;  // the name after any owner, or the operator
 };
 
 // A class, object, record, or helper that can own methods.
@@ -48,6 +62,7 @@ struct TypeDeclaration {
     std::vector<std::string> ancestorNames;  // lower-case: the parent class, a helper's type
     std::vector<std::string> memberNames;    // lower case: fields, methods, properties, consts
     int outer = -1;
+    SourceSpan span;  // from its name to the end of its declaration
 };
 
 // A method or routine body written in the implementation section.

@@ -199,24 +199,29 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
         if (method.kind == RoutineKind::Operator && OneOf(token, kReserved)) {
             // and, or, xor, not, in, div, mod, shl, shr...
             method.name = t_.Next().text;
+            method.nameSpan = SpanOf(token, token);
             break;
         }
         if (method.kind == RoutineKind::Operator && token.kind == TokenKind::Symbol) {
             part = t_.Next().text;
             // <= >= <> >< are read as two symbols, since generic lists need < and > alone.
             const Token& second = t_.Peek();
+            method.nameSpan = SpanOf(token, token);
             if (second.kind == TokenKind::Symbol && second.file == token.file &&
                 second.offset == token.offset + 1 && (part == "<" || part == ">") &&
                 (second.text == "=" || second.text == ">" || second.text == "<")) {
+                method.nameSpan = SpanOf(token, second);
                 part += t_.Next().text;
             }
             method.name = part;
             break;
         }
-        part = c_.ExpectName("a name").text;
+        const Token name = c_.ExpectName("a name");
+        part = name.text;
         const std::string typeParameters = c_.AtSymbol("<") ? ReadTypeParameters() : std::string();
         if (!c_.AtSymbol(".")) {
             method.name = part;
+            method.nameSpan = SpanOf(name, name);
             method.typeParameters = typeParameters;
             break;
         }

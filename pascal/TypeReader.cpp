@@ -67,8 +67,7 @@ void TypeReader::ReadTypeDeclaration(int outer, bool collect) {
     if (c_.AtWord("type")) {
         t_.Next();
         if (c_.AtWord("helper")) {
-            ReadStructure(std::string(name.text), typeParameters, generic, outer, collect, false,
-                          true);
+            ReadStructure(name, typeParameters, generic, outer, collect, false, true);
         } else {
             c_.SkipToSemicolon();
             c_.SkipTrailingDirectives(kHints);
@@ -89,17 +88,14 @@ void TypeReader::ReadTypeDeclaration(int outer, bool collect) {
             return;
         }
         t_.Next();
-        ReadStructure(std::string(name.text), typeParameters, generic, outer, collect, false,
-                      c_.AtWord("helper"));
+        ReadStructure(name, typeParameters, generic, outer, collect, false, c_.AtWord("helper"));
     } else if (c_.AtWord("object")) {
         t_.Next();
-        ReadStructure(std::string(name.text), typeParameters, generic, outer, collect, false,
-                      false);
+        ReadStructure(name, typeParameters, generic, outer, collect, false, false);
     } else if (c_.AtWord("record")) {
         t_.Next();
         const bool helper = c_.AtWord("helper");
-        ReadStructure(std::string(name.text), typeParameters, generic, outer, collect, !helper,
-                      helper);
+        ReadStructure(name, typeParameters, generic, outer, collect, !helper, helper);
     } else if (OneOf(t_.Peek(), {"interface", "dispinterface", "objcclass", "objcprotocol",
                                  "objccategory", "cppclass", "javaclass", "javainterface"})) {
         t_.Next();
@@ -110,10 +106,11 @@ void TypeReader::ReadTypeDeclaration(int outer, bool collect) {
     }
 }
 
-void TypeReader::ReadStructure(const std::string& name, const std::string& typeParameters,
+void TypeReader::ReadStructure(const Token& nameToken, const std::string& typeParameters,
                                bool generic, int outer, bool collect, bool isRecord,
                                bool isHelper) {
     const TokenCursor::Nesting nesting(c_);
+    const std::string name(nameToken.text);
     int index = -1;
     if (collect) {
         TypeDeclaration type;
@@ -173,7 +170,10 @@ void TypeReader::ReadStructure(const std::string& name, const std::string& typeP
     }
     ReadMembers(index, isRecord, collect);
     c_.SkipHints();
-    c_.ExpectSymbol(";");
+    const Token semicolon = c_.ExpectSymbol(";");
+    if (index >= 0 && semicolon.file == nameToken.file) {
+        unit_.types[static_cast<size_t>(index)].span = SpanOf(nameToken, semicolon);
+    }
 }
 
 void TypeReader::SkipInterfaceType() {

@@ -26,7 +26,7 @@ public:
 private:
     bool AtTypeDeclaration();
     void ReadTypeDeclaration(int outer, bool collect);
-    void ReadStructure(const std::string& name, const std::string& typeParameters, bool generic,
+    void ReadStructure(const Token& name, const std::string& typeParameters, bool generic,
                        int outer, bool collect, bool isRecord, bool isHelper);
     void ReadMembers(int type, bool isRecord, bool collect);
     void ReadVariantPart(int type);

@@ -95,6 +95,37 @@ TEST(Complete, AddsBodiesAfterTheTypesLastBodyInDeclarationOrder) {
     EXPECT_EQ(Complete(unit), expected);
 }
 
+TEST(CompletionPlan, AddsAnySubsetAsTheWholeWouldAndKnowsWhereNamesStand) {
+    const std::string unit = kHead + Lines({
+                                         "  TA = class",
+                                         "    { Größe } procedure One;",
+                                         "    operator <= (A, B: TA): Boolean;",
+                                         "  end;",
+                                         "implementation",
+                                         "end.",
+                                     });
+    const CompletionPlan plan(unit, "u.pas", nullptr);
+    ASSERT_EQ(plan.Bodies().size(), 2u);
+    const auto text = [&](const SourceSpan& span) {
+        return unit.substr(span.begin, span.end - span.begin);
+    };
+    EXPECT_EQ(text(plan.Bodies()[0].method->nameSpan), "One");
+    EXPECT_EQ(text(plan.Bodies()[1].method->nameSpan), "<=");
+    ASSERT_EQ(plan.Unit().types.size(), 1u);
+    EXPECT_EQ(text(plan.Unit().types[0].span).substr(0, 12), "TA = class\n ");
+    EXPECT_EQ(text(plan.Unit().types[0].span).back(), ';');
+
+    // The second body alone lands on the same lines as it does with the first before it.
+    const std::vector<Insertion> second = plan.InsertionsFor({&plan.Bodies()[1]});
+    ASSERT_EQ(second.size(), 1u);
+    const std::string whole = CompleteUnit(unit, "u.pas", nullptr).text;
+    std::string alone = unit;
+    alone.insert(second[0].offset, second[0].text);
+    EXPECT_EQ(second[0].text, "\n" + plan.SkeletonOf(plan.Bodies()[1]) + "\n");
+    EXPECT_NE(whole.find(second[0].text), std::string::npos);
+    EXPECT_EQ(alone.substr(alone.size() - 5), "end.\n");
+}
+
 TEST(Complete, KeepsTheUnitsLineEndsAndEveryByte) {
     for (const char* lineBreak : {"\r\n", "\n", "\r"}) {
         const std::string unit =
