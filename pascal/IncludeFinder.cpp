@@ -45,18 +45,24 @@ std::optional<IncludedText> FileIncludeFinder::Find(const std::string& name,
     for (const fs::path& folder : folders) {
         for (const std::string& candidate : names) {
             const fs::path path = folder / PathFromUtf8(candidate);
-            std::error_code error;
-            if (!fs::is_regular_file(path, error)) {
-                continue;
+            if (std::optional<std::string> text = TextOf(path)) {
+                return IncludedText{Utf8FromPath(path), std::move(*text)};
             }
-            std::optional<std::string> text = ReadFileText(path);
-            if (!text) {
-                throw IncludeUnreadable("cannot read include file " + Utf8FromPath(path));
-            }
-            return IncludedText{Utf8FromPath(path), std::move(*text)};
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> FileIncludeFinder::TextOf(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ReadFileText(path);
+    if (!text) {
+        throw IncludeUnreadable("cannot read include file " + Utf8FromPath(path));
+    }
+    return text;
 }
 
 }  // namespace stubwright::pascal

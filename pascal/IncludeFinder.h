@@ -1,6 +1,7 @@
 // Finds the text of an include file; the file system's finder is the one the program uses.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,11 @@ public:
     FileIncludeFinder(std::string unitFolder, std::vector<std::string> searchFolders);
     std::optional<IncludedText> Find(const std::string& name,
                                      const std::string& includingPath) override;
+
+protected:
+    // The text of a file it tries; empty when there is no such file. Throws IncludeUnreadable
+    // when the file is there but cannot be read.
+    virtual std::optional<std::string> TextOf(const std::filesystem::path& path);
 
 private:
     std::string unitFolder_;

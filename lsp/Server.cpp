@@ -1,0 +1,361 @@
+#include "Server.h"
+
+#include <algorithm>
+
+#include "CodeActions.h"
+#include "EditorIncludeFinder.h"
+#include "FileText.h"
+#include "Uri.h"
+
+namespace stubwright::lsp {
+
+using nlohmann::json;
+
+namespace {
+
+// JSON-RPC's and the protocol's error codes.
+constexpr int kParseError = -32700;
+constexpr int kInvalidRequest = -32600;
+constexpr int kMethodNotFound = -32601;
+constexpr int kInvalidParams = -32602;
+constexpr int kInternalError = -32603;
+constexpr int kServerNotInitialized = -32002;
+
+constexpr int kHint = 4;
+// Deeper than any message a client sends; refused before parsing.
+constexpr int kMaxNesting = 256;
+
+bool NestsTooDeep(std::string_view content) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < content.size(); ++at) {
+        const char c = content[at];
+        if (inString) {
+            if (c == '\\') {
+                ++at;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+Position PositionFrom(const json& position) {
+    return {position.at("line").get<std::int64_t>(), position.at("character").get<std::int64_t>()};
+}
+
+json PositionJson(Position position) {
+    return {{"line", position.line}, {"character", position.character}};
+}
+
+}  // namespace
+
+Server::Server(Send send, std::ostream& log, std::string version)
+    : send_(std::move(send)), log_(log), version_(std::move(version)) {}
+
+void Server::Receive(std::string_view content) {
+    if (NestsTooDeep(content)) {
+        Fail(nullptr, kParseError, "the message nests deeper than " + std::to_string(kMaxNesting));
+        return;
+    }
+    const json message = json::parse(content, nullptr, false);
+    if (message.is_discarded()) {
+        Fail(nullptr, kParseError, "the message is not JSON");
+        return;
+    }
+    if (!message.is_object()) {
+        Fail(nullptr, kInvalidRequest, "the message is not a JSON object");
+        return;
+    }
+    std::optional<json> id;
+    if (message.contains("id")) {
+        id = message["id"];
+        if (!id->is_string() && !id->is_number_integer()) {
+            Fail(nullptr, kInvalidRequest, "the id is neither a number nor a string");
+            return;
+        }
+    }
+    if (!message.contains("method")) {
+        if (id && (message.contains("result") || message.contains("error"))) {
+            return;  // an answer to a request this server never sends
+        }
+        Fail(id.value_or(nullptr), kInvalidRequest, "the message has no method");
+        return;
+    }
+    if (message.value("jsonrpc", json()) != "2.0") {
+        Fail(id.value_or(nullptr), kInvalidRequest, "the message is not JSON-RPC 2.0");
+        return;
+    }
+    const json& method = message["method"];
+    const json params = message.value("params", json::object());
+    if (!method.is_string() || !(params.is_object() || params.is_array())) {
+        Fail(id.value_or(nullptr), kInvalidRequest, "the method or the params are malformed");
+        return;
+    }
+    try {
+        Dispatch(method.get<std::string>(), params, id);
+    } catch (const json::exception& error) {
+        if (id) {
+            Fail(*id, kInvalidParams, error.what());
+        } else {
+            log_ << "stubwright-lsp: " << method.get<std::string>() << ": " << error.what() << '\n';
+        }
+    } catch (const std::exception& error) {
+        if (id) {
+            Fail(*id, kInternalError, error.what());
+        }
+        log_ << "stubwright-lsp: " << method.get<std::string>() << ": " << error.what() << '\n';
+    }
+}
+
+void Server::ReceiveHeaderError(const std::string& error) {
+    Fail(nullptr, kParseError, "the message's header has " + error);
+}
+
+void Server::Dispatch(const std::string& method, const json& params,
+                      const std::optional<json>& id) {
+    if (method == "exit") {
+        exitStatus_ = state_ == State::ShutDown ? 0 : 1;
+        state_ = State::Exited;
+        return;
+    }
+    if (state_ == State::Uninitialized && method != "initialize") {
+        if (id) {
+            Fail(*id, kServerNotInitialized, "the server is not initialized");
+        }
+        return;
+    }
+    if (state_ == State::ShutDown) {
+        if (id) {
+            Fail(*id, kInvalidRequest, "the server is shut down");
+        }
+        return;
+    }
+    if (!id) {
+        if (method == "textDocument/didOpen") {
+            DidOpen(params);
+        } else if (method == "textDocument/didChange") {
+            DidChange(params);
+        } else if (method == "textDocument/didClose") {
+            DidClose(params);
+        }
+        return;  // initialized, $/ notifications and any other are not for this server
+    }
+    if (method == "initialize") {
+        if (state_ != State::Uninitialized) {
+            Fail(*id, kInvalidRequest, "the server is initialized already");
+            return;
+        }
+        Respond(*id, Initialize(params));
+        state_ = State::Running;
+    } else if (method == "shutdown") {
+        Respond(*id, nullptr);
+        state_ = State::ShutDown;
+    } else if (method == "textDocument/codeAction") {
+        Respond(*id, CodeAction(params));
+    } else {
+        Fail(*id, kMethodNotFound, "no method " + method);
+    }
+}
+
+json Server::Initialize(const json& params) {
+    const json capabilities = params.value("capabilities", json::object());
+    const json general =
+        capabilities.is_object() ? capabilities.value("general", json::object()) : json::object();
+    const json offered =
+        general.is_object() ? general.value("positionEncodings", json::array()) : json::array();
+    encoding_ = PositionEncoding::Utf16;
+    if (offered.is_array()) {
+        for (const json& name : offered) {
+            if (name == "utf-8") {
+                encoding_ = PositionEncoding::Utf8;
+            }
+        }
+    }
+    return {
+        {"capabilities",
+         {{"positionEncoding", encoding_ == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
+          {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}}}},
+        {"serverInfo", {{"name", "stubwright-lsp"}, {"version", version_}}},
+    };
+}
+
+void Server::DidOpen(const json& params) {
+    const json& item = params.at("textDocument");
+    const std::string uri = item.at("uri").get<std::string>();
+    Document document;
+    document.text = item.at("text").get<std::string>();
+    document.version = item.value("version", std::int64_t{0});
+    if (const std::optional<std::string> path = PathOfUri(uri)) {
+        document.path = NormalPath(pascal::PathFromUtf8(*path));
+    }
+    Document& stored = documents_[uri] = std::move(document);
+    Analyse(uri, stored);
+    Publish(uri, stored);
+    AnalyseIncluders(stored.path);
+}
+
+void Server::DidChange(const json& params) {
+    const json& item = params.at("textDocument");
+    const std::string uri = item.at("uri").get<std::string>();
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) {
+        log_ << "stubwright-lsp: a change to " << uri << ", which is not open\n";
+        return;
+    }
+    Document& document = found->second;
+    // All read before any is made, so that a malformed one leaves the text as it was.
+    std::vector<std::pair<std::optional<Range>, std::string>> changes;
+    for (const json& change : params.at("contentChanges")) {
+        std::optional<Range> range;
+        if (change.contains("range")) {
+            const json& where = change.at("range");
+            range = Range{PositionFrom(where.at("start")), PositionFrom(where.at("end"))};
+        }
+        changes.emplace_back(range, change.at("text").get<std::string>());
+    }
+    for (const auto& [range, text] : changes) {
+        ApplyChange(document.text, range, text, encoding_);
+    }
+    document.version = item.value("version", document.version);
+    Analyse(uri, document);
+    Publish(uri, document);
+    AnalyseIncluders(document.path);
+}
+
+void Server::DidClose(const json& params) {
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) {
+        return;
+    }
+    const std::string path = found->second.path;
+    documents_.erase(found);
+    send_({{"jsonrpc", "2.0"},
+           {"method", "textDocument/publishDiagnostics"},
+           {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
+    AnalyseIncluders(path);
+}
+
+void Server::Analyse(const std::string& uri, Document& document) {
+    const auto openText = [this](const std::string& path) -> const std::string* {
+        for (const auto& entry : documents_) {
+            const Document& open = entry.second;
+            if (!open.path.empty() && open.path == path) {
+                return &open.text;
+            }
+        }
+        return nullptr;
+    };
+    const std::string name = document.path.empty() ? uri : document.path;
+    if (document.path.empty()) {
+        document.analysis = std::make_unique<UnitAnalysis>(document.text, name, nullptr);
+        document.includes.clear();
+    } else {
+        const std::string folder =
+            pascal::Utf8FromPath(pascal::PathFromUtf8(document.path).parent_path());
+        EditorIncludeFinder includes(folder, openText);
+        document.analysis = std::make_unique<UnitAnalysis>(document.text, name, &includes);
+        document.includes = includes.Read();
+    }
+    if (!document.analysis->Error().empty()) {
+        log_ << "stubwright-lsp: " << document.analysis->Error() << '\n';
+    }
+}
+
+void Server::AnalyseIncluders(const std::string& path) {
+    if (path.empty()) {
+        return;
+    }
+    for (auto& [uri, document] : documents_) {
+        if (std::find(document.includes.begin(), document.includes.end(), path) !=
+            document.includes.end()) {
+            Analyse(uri, document);
+            Publish(uri, document);
+        }
+    }
+}
+
+json Server::RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t end) const {
+    return {{"start", PositionJson(unit.Lines().PositionOf(begin, encoding_))},
+            {"end", PositionJson(unit.Lines().PositionOf(end, encoding_))}};
+}
+
+json Server::DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const {
+    const MissingMethod& missing = unit.Missing()[method];
+    return {{"range", RangeOf(unit, missing.nameBegin, missing.nameEnd)},
+            {"severity", kHint},
+            {"source", "stubwright"},
+            {"message", "No body for " + missing.title}};
+}
+
+void Server::Publish(const std::string& uri, const Document& document) {
+    json diagnostics = json::array();
+    const UnitAnalysis& unit = *document.analysis;
+    for (std::size_t i = 0; i < unit.Missing().size(); ++i) {
+        if (unit.Missing()[i].inDocument) {
+            diagnostics.push_back(DiagnosticOf(unit, i));
+        }
+    }
+    send_(
+        {{"jsonrpc", "2.0"},
+         {"method", "textDocument/publishDiagnostics"},
+         {"params", {{"uri", uri}, {"version", document.version}, {"diagnostics", diagnostics}}}});
+}
+
+json Server::CodeAction(const json& params) {
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    const json& range = params.at("range");
+    const Position start = PositionFrom(range.at("start"));
+    const Position end = PositionFrom(range.at("end"));
+    std::vector<std::string> only;
+    if (params.contains("context") && params["context"].contains("only")) {
+        only = params["context"]["only"].get<std::vector<std::string>>();
+    }
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) {
+        return json::array();
+    }
+    const UnitAnalysis& unit = *found->second.analysis;
+    json actions = json::array();
+    for (const BodyAction& action : ActionsAt(unit, unit.Lines().OffsetOf(start, encoding_),
+                                              unit.Lines().OffsetOf(end, encoding_))) {
+        if (!KindWanted(action.kind, only)) {
+            continue;
+        }
+        json edits = json::array();
+        for (const pascal::Insertion& insertion : unit.InsertionsFor(action.methods)) {
+            edits.push_back({{"range", RangeOf(unit, insertion.offset, insertion.offset)},
+                             {"newText", insertion.text}});
+        }
+        json entry = {{"title", action.title},
+                      {"kind", action.kind},
+                      {"edit", {{"changes", {{uri, edits}}}}}};
+        if (action.diagnostic) {
+            entry["diagnostics"] = json::array({DiagnosticOf(unit, *action.diagnostic)});
+            entry["isPreferred"] = true;
+        }
+        actions.push_back(std::move(entry));
+    }
+    return actions;
+}
+
+void Server::Respond(const json& id, json result) {
+    send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+}
+
+void Server::Fail(const json& id, int code, const std::string& message) {
+    send_({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+}
+
+}  // namespace stubwright::lsp

@@ -1,0 +1,72 @@
+// The language server: messages in, messages out. It reads open units, publishes a hint for
+// every method that lacks a body, and offers the code actions that write them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "TextPositions.h"
+#include "UnitAnalysis.h"
+
+namespace stubwright::lsp {
+
+class Server {
+public:
+    using Send = std::function<void(const nlohmann::json& message)>;
+    // send takes every message the server writes; log takes lines for people.
+    Server(Send send, std::ostream& log, std::string version);
+
+    // The content of one framed message.
+    void Receive(std::string_view content);
+    // A message whose header could not be read.
+    void ReceiveHeaderError(const std::string& error);
+
+    bool Exited() const { return state_ == State::Exited; }
+    // 0 after shutdown and exit, 1 for an exit without shutdown.
+    int ExitStatus() const { return exitStatus_; }
+
+private:
+    enum class State { Uninitialized, Running, ShutDown, Exited };
+    struct Document {
+        std::string text;
+        std::int64_t version = 0;
+        std::string path;  // normal; empty for a URI that names no file
+        std::unique_ptr<UnitAnalysis> analysis;
+        std::vector<std::string> includes;  // normal paths of the include files it read
+    };
+
+    void Dispatch(const std::string& method, const nlohmann::json& params,
+                  const std::optional<nlohmann::json>& id);
+    nlohmann::json Initialize(const nlohmann::json& params);
+    nlohmann::json CodeAction(const nlohmann::json& params);
+    void DidOpen(const nlohmann::json& params);
+    void DidChange(const nlohmann::json& params);
+    void DidClose(const nlohmann::json& params);
+
+    void Analyse(const std::string& uri, Document& document);
+    // Reads again the open documents that include the one at path.
+    void AnalyseIncluders(const std::string& path);
+    void Publish(const std::string& uri, const Document& document);
+    nlohmann::json DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const;
+    nlohmann::json RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t end) const;
+
+    void Respond(const nlohmann::json& id, nlohmann::json result);
+    void Fail(const nlohmann::json& id, int code, const std::string& message);
+
+    Send send_;
+    std::ostream& log_;
+    std::string version_;
+    State state_ = State::Uninitialized;
+    int exitStatus_ = 1;
+    PositionEncoding encoding_ = PositionEncoding::Utf16;
+    std::map<std::string, Document> documents_;  // by URI
+};
+
+}  // namespace stubwright::lsp

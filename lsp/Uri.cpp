@@ -1,0 +1,78 @@
+#include "Uri.h"
+
+namespace stubwright::lsp {
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> PathOfUri(std::string_view uri) {
+    if (!StartsWithoutCase(uri, "file://")) {
+        return std::nullopt;
+    }
+    uri.remove_prefix(7);
+    // The authority: empty or localhost for a local file.
+    const size_t slash = uri.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view authority = uri.substr(0, slash);
+    if (!authority.empty() && authority != "localhost") {
+        return std::nullopt;
+    }
+    uri.remove_prefix(slash);
+    uri = uri.substr(0, uri.find_first_of("?#"));
+    std::string path;
+    path.reserve(uri.size());
+    for (size_t at = 0; at < uri.size(); ++at) {
+        if (uri[at] != '%') {
+            path += uri[at];
+            continue;
+        }
+        const int high = at + 2 < uri.size() ? HexValue(uri[at + 1]) : -1;
+        const int low = high >= 0 ? HexValue(uri[at + 2]) : -1;
+        if (low < 0) {
+            return std::nullopt;
+        }
+        path += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    if (path.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+#ifdef _WIN32
+    // /C:/folder/unit.pas names C:/folder/unit.pas.
+    if (path.size() >= 3 && path[0] == '/' && path[2] == ':') {
+        path.erase(0, 1);
+    }
+#endif
+    return path;
+}
+
+}  // namespace stubwright::lsp
