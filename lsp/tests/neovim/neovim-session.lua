@@ -115,8 +115,9 @@ local function expect_diagnostics(label, expected)
 end
 
 -- Puts the cursor on the first character of name on line (from 0), asks for the code actions
--- as :lua vim.lsp.buf.code_action() does, and picks title from the list Neovim offers.
-local function take_action(line, name, title, expected_titles)
+-- as :lua vim.lsp.buf.code_action() does (of the kinds in only, when given), and picks title from
+-- the list Neovim offers.
+local function take_action(line, name, title, expected_titles, only)
   local text = buffer_lines()[line + 1]
   local column = text:find(name .. '%f[^%w_]')
   check(column, 'no %s on line %d', name, line + 1)
@@ -135,16 +136,17 @@ local function take_action(line, name, title, expected_titles)
         choice = item
       end
     end
-    on_choice(choice)
     taken = choice and choice[2] or false
+    on_choice(choice)
   end
-  vim.lsp.buf.code_action()
+  vim.lsp.buf.code_action({ only = only })
   wait_for('code actions for the cursor on ' .. name, function()
     return taken ~= nil
   end)
 
-  say('cursor on %s (line %d, byte column %d, UTF-16 character %d): offered "%s"', name,
-    line + 1, column - 1, utf16_column, table.concat(offered, '", "'))
+  say('cursor on %s (line %d, byte column %d, UTF-16 character %d)%s: offered "%s"', name,
+    line + 1, column - 1, utf16_column, only and (', only ' .. table.concat(only, ', ')) or '',
+    table.concat(offered, '", "'))
   check(taken, 'with the cursor on %s, "%s" is not among the actions "%s"', name, title,
     table.concat(offered, '", "'))
   if expected_titles then
@@ -154,8 +156,16 @@ local function take_action(line, name, title, expected_titles)
     check(vim.deep_equal(sorted_offered, expected_titles), 'offered "%s", expected "%s"',
       table.concat(offered, '", "'), table.concat(expected_titles, '", "'))
   end
-  say('applied "%s" (kind %s%s)', title, tostring(taken.kind),
-    taken.isPreferred and ', preferred' or '')
+  local edits = taken.edit and taken.edit.changes and taken.edit.changes[vim.uri_from_bufnr(buffer)]
+  check(edits and #edits > 0, '"%s" carries no edit of the unit', title)
+  for _, edit in ipairs(edits) do
+    local range = edit.range
+    check(vim.deep_equal(range.start, range['end']) and range.start.character == 0
+      and edit.newText:sub(-1) == '\n',
+      '"%s": the edit at %s is not an insertion of whole lines', title, show_range(range))
+  end
+  say('applied "%s" (kind %s%s): %d edit(s), each inserting whole lines', title,
+    tostring(taken.kind), taken.isPreferred and ', preferred' or '', #edits)
   return taken
 end
 
@@ -268,8 +278,8 @@ local function session()
   restore(original)
   expect_diagnostics('after restoring', missing)
 
-  -- The whole unit from its first line, then compiled as it is saved.
-  take_action(0, 'Shapes', 'Create all missing bodies', { 'Create all missing bodies' })
+  -- The whole unit, asked for as a source action from inside the class, then compiled as saved.
+  take_action(11, 'Sum', 'Create all missing bodies', { 'Create all missing bodies' }, { 'source' })
   local hunks = inserted_lines(original)
   check(#hunks > 0, 'the source action added nothing')
   expect_diagnostics('after the source action', {})
