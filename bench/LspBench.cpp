@@ -1,0 +1,99 @@
+// The language server on a unit of 20,000 lines: a change read again and its hints published
+// must stay under 20 ms, and a code action under 10 ms, with the JSON written as it is sent.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "GeneratedUnit.h"
+#include "Server.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kLines = 20000;
+const char* const kUri = "file:///bench/Widgets.pas";
+
+struct OpenServer {
+    OpenServer() : server([this](const json& message) { Sent(message); }, log, "bench") {
+        unit = stubwright::bench::GeneratedUnit(kLines);
+        Receive(
+            {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
+        Receive({{"method", "textDocument/didOpen"},
+                 {"params",
+                  {{"textDocument",
+                    {{"uri", kUri}, {"languageId", "pascal"}, {"version", 1}, {"text", unit}}}}}});
+    }
+    void Receive(json message) {
+        message["jsonrpc"] = "2.0";
+        server.Receive(message.dump());
+    }
+    void Sent(const json& message) {
+        last = message.dump();
+        ++count;
+    }
+
+    std::ostringstream log;
+    stubwright::lsp::Server server;
+    std::string unit;
+    std::string last;
+    int count = 0;
+};
+
+json Position(int line, int character) {
+    return {{"line", line}, {"character", character}};
+}
+
+// A blank typed into the unit's first line and taken out again, turn about.
+void ChangeAndPublish(benchmark::State& state) {
+    OpenServer open;
+    const auto change = [](int version, int end, const char* text) {
+        return json{{"jsonrpc", "2.0"},
+                    {"method", "textDocument/didChange"},
+                    {"params",
+                     {{"textDocument", {{"uri", kUri}, {"version", version}}},
+                      {"contentChanges",
+                       {{{"range", {{"start", Position(0, 4)}, {"end", Position(0, end)}}},
+                         {"text", text}}}}}}}
+            .dump();
+    };
+    const std::string typed = change(2, 4, " ");
+    const std::string erased = change(3, 5, "");
+    bool add = true;
+    for (auto _ : state) {
+        open.server.Receive(add ? typed : erased);
+        add = !add;
+    }
+    state.counters["published_bytes"] = static_cast<double>(open.last.size());
+}
+BENCHMARK(ChangeAndPublish)->Unit(benchmark::kMillisecond);
+
+// At a declaration without a body in the middle of the unit, every action, and the quick fix
+// alone as a client asks for it.
+void CodeAction(benchmark::State& state) {
+    OpenServer open;
+    const std::string heading = "    procedure Update";
+    const size_t middle = open.unit.find(heading, open.unit.size() / 4);
+    const int line = static_cast<int>(
+        std::count(open.unit.begin(), open.unit.begin() + static_cast<long>(middle), '\n'));
+    json context = {{"diagnostics", json::array()}};
+    if (state.range(0) == 1) {
+        context["only"] = {"quickfix"};
+    }
+    const std::string request = json{
+        {"jsonrpc", "2.0"},
+        {"id", 2},
+        {"method", "textDocument/codeAction"},
+        {"params",
+         {{"textDocument", {{"uri", kUri}}},
+          {"range", {{"start", Position(line, 16)}, {"end", Position(line, 16)}}},
+          {"context", context}}}}.dump();
+    for (auto _ : state) {
+        open.server.Receive(request);
+    }
+    state.counters["answer_bytes"] = static_cast<double>(open.last.size());
+}
+BENCHMARK(CodeAction)->ArgName("quickfix_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

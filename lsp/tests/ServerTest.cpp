@@ -1,0 +1,346 @@
+// The server as a client meets it, message by message in memory: its lifecycle, its errors,
+// the hints it publishes and the edits its code actions carry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Completion.h"
+#include "FileText.h"
+#include "Server.h"
+
+namespace stubwright::lsp {
+namespace {
+
+using nlohmann::json;
+
+const std::string kUri = "file:///units/u.pas";
+
+const std::string kUnit =
+    "unit u;\n"
+    "{$mode objfpc}\n"
+    "interface\n"
+    "type\n"
+    "  TMain = class\n"
+    "    { 😀 } function Sum(A, B: Integer): Integer;\n"
+    "    procedure Reset; virtual; abstract;\n"
+    "    procedure Clear;\n"
+    "  end;\n"
+    "  TOther = class\n"
+    "    procedure Run;\n"
+    "  end;\n"
+    "implementation\n"
+    "\n"
+    "procedure TMain.Clear;\n"
+    "begin\n"
+    "end;\n"
+    "\n"
+    "end.\n";
+
+// A client of a server of its own, which checks that each request gets one answer.
+class Client {
+public:
+    Client() : server_([this](const json& message) { sent_.push_back(message); }, log_, "9") {}
+
+    // Every message the server sends in answer to this one.
+    std::vector<json> Send(const json& message) {
+        sent_.clear();
+        server_.Receive(message.dump());
+        return sent_;
+    }
+    json Request(const std::string& method, const json& params = json::object()) {
+        const std::vector<json> answers =
+            Send({{"jsonrpc", "2.0"}, {"id", ++id_}, {"method", method}, {"params", params}});
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? json() : answers.back();
+    }
+    std::vector<json> Notify(const std::string& method, const json& params = json::object()) {
+        return Send({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});
+    }
+    json Initialize(const json& capabilities = json::object()) {
+        const json answer = Request("initialize", {{"capabilities", capabilities}});
+        Notify("initialized");
+        return answer;
+    }
+    // The diagnostics published for the document.
+    json Open(const std::string& text, const std::string& uri = kUri) {
+        const std::vector<json> sent =
+            Notify("textDocument/didOpen",
+                   {{"textDocument",
+                     {{"uri", uri}, {"languageId", "pascal"}, {"version", 1}, {"text", text}}}});
+        EXPECT_FALSE(sent.empty());
+        return sent.empty() ? json() : sent.front()["params"]["diagnostics"];
+    }
+    json Actions(int line, int character, const json& only = nullptr,
+                 const std::string& uri = kUri) {
+        json context = {{"diagnostics", json::array()}};
+        if (!only.is_null()) {
+            context["only"] = only;
+        }
+        const json position = {{"line", line}, {"character", character}};
+        return Request("textDocument/codeAction",
+                       {{"textDocument", {{"uri", uri}}},
+                        {"range", {{"start", position}, {"end", position}}},
+                        {"context", context}})["result"];
+    }
+    static json Titled(const json& actions, const std::string& title) {
+        for (const json& action : actions) {
+            if (action["title"] == title) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no action " << title << " in " << actions.dump();
+        return json();
+    }
+
+    std::ostringstream log_;
+    Server server_;
+    std::vector<json> sent_;
+    int id_ = 0;
+};
+
+class ServerTest : public testing::Test, public Client {};
+
+int ErrorCode(const json& answer) {
+    return answer.contains("error") ? answer["error"]["code"].get<int>() : 0;
+}
+
+// The text with a code action's insertions made; each must be an insertion.
+std::string Applied(std::string text, const json& action, const std::string& uri = kUri) {
+    const json& edits = action["edit"]["changes"][uri];
+    // From the last to the first, so that earlier places stay where they are.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        EXPECT_EQ((*edit)["range"]["start"], (*edit)["range"]["end"]);
+        const json& start = (*edit)["range"]["start"];
+        const LineIndex lines(text);
+        const std::size_t at = lines.OffsetOf(
+            {start["line"].get<int>(), start["character"].get<int>()}, PositionEncoding::Utf16);
+        text.insert(at, (*edit)["newText"].get<std::string>());
+    }
+    return text;
+}
+
+TEST_F(ServerTest, LivesThroughInitializeShutdownAndExit) {
+    EXPECT_EQ(ErrorCode(Request("textDocument/codeAction")), -32002);
+    EXPECT_TRUE(Notify("textDocument/didOpen", {{"textDocument", {{"uri", kUri}}}}).empty());
+
+    const json result = Initialize()["result"];
+    EXPECT_EQ(result["capabilities"]["positionEncoding"], "utf-16");
+    EXPECT_EQ(result["capabilities"]["textDocumentSync"],
+              json({{"openClose", true}, {"change", 2}}));
+    EXPECT_EQ(result["capabilities"]["codeActionProvider"]["codeActionKinds"],
+              json({"quickfix", "source"}));
+    EXPECT_EQ(result["serverInfo"], json({{"name", "stubwright-lsp"}, {"version", "9"}}));
+    EXPECT_EQ(ErrorCode(Request("initialize")), -32600);
+
+    const json shutdown = Request("shutdown");
+    EXPECT_TRUE(shutdown.contains("result") && shutdown["result"].is_null());
+    EXPECT_EQ(ErrorCode(Request("textDocument/codeAction")), -32600);
+    EXPECT_FALSE(server_.Exited());
+    Notify("exit");
+    EXPECT_TRUE(server_.Exited());
+    EXPECT_EQ(server_.ExitStatus(), 0);
+}
+
+TEST_F(ServerTest, ExitsWithOneWithoutShutdown) {
+    Initialize();
+    Notify("exit");
+    EXPECT_TRUE(server_.Exited());
+    EXPECT_EQ(server_.ExitStatus(), 1);
+}
+
+TEST_F(ServerTest, AnswersWhatItCannotTakeWithTheProtocolsErrors) {
+    Initialize();
+    const auto answerTo = [this](const std::string& content) {
+        sent_.clear();
+        server_.Receive(content);
+        EXPECT_EQ(sent_.size(), 1u) << content;
+        return sent_.empty() ? json() : sent_.front();
+    };
+    struct Case {
+        std::string content;
+        int code;
+        json id;
+    };
+    for (const Case& c : {
+             Case{"{\"jsonrpc\": \"2.0\", \"id\": 1, \"method\": ", -32700, nullptr},
+             Case{"\"\xff\"", -32700, nullptr},
+             Case{std::string(10000, '[') + std::string(10000, ']'), -32700, nullptr},
+             Case{"[1, 2]", -32600, nullptr},
+             Case{R"({"jsonrpc": "2.0", "id": {}, "method": "shutdown"})", -32600, nullptr},
+             Case{R"({"jsonrpc": "2.0", "id": 4})", -32600, 4},
+             Case{R"({"jsonrpc": "1.0", "id": 5, "method": "shutdown"})", -32600, 5},
+             Case{R"({"jsonrpc": "2.0", "id": "s", "method": 7})", -32600, "s"},
+             Case{R"({"jsonrpc": "2.0", "id": 6, "method": "textDocument/hover", "params": {}})",
+                  -32601, 6},
+             Case{R"({"jsonrpc": "2.0", "id": 7, "method": "textDocument/codeAction",
+                      "params": {"textDocument": {"uri": 3}}})",
+                  -32602, 7},
+         }) {
+        const json answer = answerTo(c.content);
+        EXPECT_EQ(ErrorCode(answer), c.code) << c.content.substr(0, 80);
+        EXPECT_EQ(answer["id"], c.id) << c.content.substr(0, 80);
+    }
+    sent_.clear();
+    server_.ReceiveHeaderError("a header without Content-Length");
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(ErrorCode(sent_[0]), -32700);
+
+    // Notifications get no answer, whatever is wrong with them.
+    EXPECT_TRUE(Notify("$/cancelRequest", {{"id", 1}}).empty());
+    EXPECT_TRUE(Notify("workspace/didChangeConfiguration").empty());
+    EXPECT_TRUE(Notify("textDocument/didOpen", {{"textDocument", 5}}).empty());
+    EXPECT_NE(log_.str().find("didOpen"), std::string::npos);
+    // A client's answer to a request the server never made is passed over.
+    EXPECT_TRUE(Send({{"jsonrpc", "2.0"}, {"id", 9}, {"result", nullptr}}).empty());
+    EXPECT_TRUE(Request("shutdown").contains("result"));
+}
+
+TEST_F(ServerTest, HintsAtEachMethodWithoutABodyOnItsNameInTheClientsEncoding) {
+    Initialize();
+    const json diagnostics = Open(kUnit);
+    ASSERT_EQ(diagnostics.size(), 2u);
+    EXPECT_EQ(diagnostics[0], json::parse(R"({"range": {"start": {"line": 5, "character": 20},
+                                        "end": {"line": 5, "character": 23}},
+                              "severity": 4, "source": "stubwright",
+                              "message": "No body for TMain.Sum"})"));
+    EXPECT_EQ(diagnostics[1]["message"], "No body for TOther.Run");
+    EXPECT_EQ(diagnostics[1]["range"]["start"], json({{"line", 10}, {"character", 14}}));
+
+    Client utf8;
+    utf8.Initialize({{"general", {{"positionEncodings", {"utf-16", "utf-8"}}}}});
+    EXPECT_EQ(utf8.Open(kUnit)[0]["range"]["start"]["character"], 22);
+}
+
+TEST_F(ServerTest, FollowsIncrementalChangesAndPublishesAfterEach) {
+    Initialize();
+    Open(kUnit);
+    const auto change = [this](const json& changes) {
+        const std::vector<json> sent = Notify(
+            "textDocument/didChange",
+            {{"textDocument", {{"uri", kUri}, {"version", 2}}}, {"contentChanges", changes}});
+        EXPECT_EQ(sent.size(), 1u);
+        return sent.empty() ? json() : sent[0]["params"];
+    };
+    // A declaration added after the emoji, counted in UTF-16 units.
+    json published = change(json::array({{{"range",
+                                           {{"start", {{"line", 5}, {"character", 11}}},
+                                            {"end", {{"line", 5}, {"character", 11}}}}},
+                                          {"text", "procedure Ünder; "}}}));
+    EXPECT_EQ(published["version"], 2);
+    ASSERT_EQ(published["diagnostics"].size(), 3u);
+    EXPECT_EQ(published["diagnostics"][0]["message"], "No body for TMain.Ünder");
+    EXPECT_EQ(published["diagnostics"][0]["range"]["start"]["character"], 21);
+    EXPECT_EQ(published["diagnostics"][1]["range"]["start"]["character"], 37);
+
+    // Text that cannot be read as a unit has no hints; the whole text back brings them back.
+    published = change(json::array(
+        {{{"range",
+           {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 4}}}}},
+          {"text", "program"}}}));
+    EXPECT_TRUE(published["diagnostics"].empty());
+    EXPECT_FALSE(log_.str().empty());
+    published = change(json::array({{{"text", kUnit}}}));
+    EXPECT_EQ(published["diagnostics"].size(), 2u);
+
+    // A change that cannot be read leaves the text as it was.
+    EXPECT_TRUE(Notify("textDocument/didChange",
+                       {{"textDocument", {{"uri", kUri}, {"version", 3}}},
+                        {"contentChanges",
+                         json::array({{{"text", "unit x;"}}, {{"range", 1}, {"text", ""}}})}})
+                    .empty());
+    EXPECT_EQ(Titled(Actions(0, 0), "Create all missing bodies")["edit"]["changes"][kUri].size(),
+              1u);
+
+    const std::vector<json> closed =
+        Notify("textDocument/didClose", {{"textDocument", {{"uri", kUri}}}});
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_TRUE(closed[0]["params"]["diagnostics"].empty());
+    EXPECT_TRUE(Actions(0, 0).empty());
+}
+
+TEST_F(ServerTest, OffersABodyATypesBodiesAndAllAsInsertionsThatCompleteWouldMake) {
+    Initialize();
+    Open(kUnit);
+    const json onSum = Actions(5, 0);
+    ASSERT_EQ(onSum.size(), 3u);
+    const json sum = onSum[0];
+    EXPECT_EQ(sum["title"], "Create body of TMain.Sum");
+    EXPECT_EQ(sum["kind"], "quickfix");
+    EXPECT_EQ(sum["isPreferred"], true);
+    ASSERT_EQ(sum["diagnostics"].size(), 1u);
+    EXPECT_EQ(sum["diagnostics"][0]["message"], "No body for TMain.Sum");
+    EXPECT_EQ(Titled(onSum, "Create missing bodies of TMain")["kind"], "quickfix");
+    EXPECT_EQ(Titled(onSum, "Create all missing bodies")["kind"], "source");
+
+    // One body lands where complete puts it, after the type's last body.
+    const std::string completed = pascal::CompleteUnit(kUnit, "u.pas", nullptr).text;
+    const std::string withSum = Applied(kUnit, sum);
+    EXPECT_EQ(withSum.substr(0, withSum.find("end.")), completed.substr(0, withSum.find("end.")));
+    EXPECT_EQ(Applied(kUnit, Titled(onSum, "Create all missing bodies")), completed);
+
+    // On TOther's declaration, away from any method: its type's and all.
+    const json onOther = Actions(9, 3);
+    ASSERT_EQ(onOther.size(), 2u);
+    EXPECT_EQ(onOther[0]["title"], "Create missing bodies of TOther");
+    EXPECT_EQ(Actions(13, 0).size(), 1u);
+    EXPECT_EQ(Actions(5, 0, {"source"}).size(), 1u);
+    EXPECT_EQ(Actions(5, 0, {"quickfix"}).size(), 2u);
+    EXPECT_TRUE(Actions(5, 0, {"refactor"}).empty());
+}
+
+TEST_F(ServerTest, KeepsTheDocumentsLineEnds) {
+    Initialize();
+    std::string unit = kUnit;
+    for (std::size_t at = unit.find('\n'); at != std::string::npos; at = unit.find('\n', at + 2)) {
+        unit.replace(at, 1, "\r\n");
+    }
+    Open(unit);
+    const json all = Titled(Actions(0, 0), "Create all missing bodies");
+    std::string completed = pascal::CompleteUnit(unit, "u.pas", nullptr).text;
+    EXPECT_EQ(Applied(unit, all), completed);
+    EXPECT_EQ(completed.find("\n\n"), std::string::npos);
+}
+
+TEST_F(ServerTest, ReadsIncludesBesideTheUnitAndTheirUnsavedTextFirst) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("stubwright-lsp-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "decl.inc") << "procedure Saved;\n";
+    const std::u8string genericPath = folder.generic_u8string();
+    const std::string generic(genericPath.begin(), genericPath.end());
+    const std::string base = "file://" + std::string(generic.front() == '/' ? "" : "/") + generic;
+    const std::string unitUri = base + "/u.pas";
+    const std::string includeUri = base + "/decl.inc";
+    const std::string unit =
+        "unit u;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n    {$I decl.inc}\n  end;\n"
+        "implementation\nend.\n";
+
+    Initialize();
+    Open(unit, unitUri);
+    const auto addedBodies = [&] {
+        const std::string added = Applied(
+            unit, Titled(Actions(0, 0, nullptr, unitUri), "Create all missing bodies"), unitUri);
+        return added.substr(unit.find("end."));
+    };
+    EXPECT_NE(addedBodies().find("procedure TMain.Saved;"), std::string::npos);
+
+    // Opening the include with unsaved text reads the unit again with it.
+    const std::vector<json> sent =
+        Notify("textDocument/didOpen", {{"textDocument",
+                                         {{"uri", includeUri},
+                                          {"languageId", "pascal"},
+                                          {"version", 1},
+                                          {"text", "procedure Unsaved;\n"}}}});
+    EXPECT_EQ(sent.size(), 2u);  // the include's own, which is no unit, and the unit's
+    EXPECT_NE(addedBodies().find("procedure TMain.Unsaved;"), std::string::npos);
+    EXPECT_EQ(addedBodies().find("procedure TMain.Saved;"), std::string::npos);
+    Notify("textDocument/didClose", {{"textDocument", {{"uri", includeUri}}}});
+    EXPECT_NE(addedBodies().find("procedure TMain.Saved;"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace stubwright::lsp
