@@ -310,7 +310,8 @@ void Server::Publish(const std::string& uri, const Document& document) {
     send_(
         {{"jsonrpc", "2.0"},
          {"method", "textDocument/publishDiagnostics"},
-         {"params", {{"uri", uri}, {"version", document.version}, {"diagnostics", diagnostics}}}});
+         {"params",
+          {{"uri", uri}, {"version", document.version}, {"diagnostics", std::move(diagnostics)}}}});
 }
 
 json Server::CodeAction(const json& params) {
@@ -340,7 +341,7 @@ json Server::CodeAction(const json& params) {
         }
         json entry = {{"title", action.title},
                       {"kind", action.kind},
-                      {"edit", {{"changes", {{uri, edits}}}}}};
+                      {"edit", {{"changes", {{uri, std::move(edits)}}}}}};
         if (action.diagnostic) {
             entry["diagnostics"] = json::array({DiagnosticOf(unit, *action.diagnostic)});
             entry["isPreferred"] = true;
