@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "CodeActions.h"
 #include "EditorIncludeFinder.h"
@@ -49,8 +50,19 @@ bool NestsTooDeep(std::string_view content) {
     return false;
 }
 
+// Params of the right JSON types whose values the protocol rules out.
+class InvalidParams : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 Position PositionFrom(const json& position) {
-    return {position.at("line").get<std::int64_t>(), position.at("character").get<std::int64_t>()};
+    const Position read{position.at("line").get<std::int64_t>(),
+                        position.at("character").get<std::int64_t>()};
+    if (read.line < 0 || read.character < 0) {
+        throw InvalidParams("a position with a negative line or character");
+    }
+    return read;
 }
 
 json PositionJson(Position position) {
@@ -101,14 +113,19 @@ void Server::Receive(std::string_view content) {
         Fail(id.value_or(nullptr), kInvalidRequest, "the method or the params are malformed");
         return;
     }
+    const auto refuseParams = [&](const char* what) {
+        if (id) {
+            Fail(*id, kInvalidParams, what);
+        } else {
+            log_ << "stubwright-lsp: " << method.get<std::string>() << ": " << what << '\n';
+        }
+    };
     try {
         Dispatch(method.get<std::string>(), params, id);
     } catch (const json::exception& error) {
-        if (id) {
-            Fail(*id, kInvalidParams, error.what());
-        } else {
-            log_ << "stubwright-lsp: " << method.get<std::string>() << ": " << error.what() << '\n';
-        }
+        refuseParams(error.what());
+    } catch (const InvalidParams& error) {
+        refuseParams(error.what());
     } catch (const std::exception& error) {
         if (id) {
             Fail(*id, kInternalError, error.what());

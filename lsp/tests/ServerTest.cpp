@@ -177,6 +177,11 @@ TEST_F(ServerTest, AnswersWhatItCannotTakeWithTheProtocolsErrors) {
              Case{R"({"jsonrpc": "2.0", "id": 7, "method": "textDocument/codeAction",
                       "params": {"textDocument": {"uri": 3}}})",
                   -32602, 7},
+             Case{R"({"jsonrpc": "2.0", "id": 8, "method": "textDocument/codeAction",
+                      "params": {"textDocument": {"uri": "file:///u.pas"},
+                                 "range": {"start": {"line": -1, "character": 0},
+                                           "end": {"line": 0, "character": 0}}}})",
+                  -32602, 8},
          }) {
         const json answer = answerTo(c.content);
         EXPECT_EQ(ErrorCode(answer), c.code) << c.content.substr(0, 80);
