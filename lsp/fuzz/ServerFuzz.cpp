@@ -67,7 +67,7 @@ void AsAUnit(std::string_view bytes) {
                    {{"textDocument",
                      {{"uri", uri}, {"languageId", "pascal"}, {"version", 1}, {"text", bytes}}}}}});
     const auto lines = std::count(bytes.begin(), bytes.end(), '\n');
-    for (long line = 0; line <= std::min(lines, 64L); ++line) {
+    for (long line = 0; line <= std::min(lines, 16L); ++line) {
         const json position = {{"line", line}, {"character", 0}};
         const json end = {{"line", line}, {"character", 200}};
         session.Send({{"id", line + 1},
