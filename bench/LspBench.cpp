@@ -16,7 +16,7 @@ constexpr int kLines = 20000;
 const char* const kUri = "file:///bench/Widgets.pas";
 
 struct OpenServer {
-    OpenServer() : server([this](const json& message) { Sent(message); }, log, "bench") {
+    OpenServer() : server([this](const std::string& content) { Sent(content); }, log, "bench") {
         unit = stubwright::bench::GeneratedUnit(kLines);
         Receive(
             {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
@@ -29,16 +29,12 @@ struct OpenServer {
         message["jsonrpc"] = "2.0";
         server.Receive(message.dump());
     }
-    void Sent(const json& message) {
-        last = message.dump();
-        ++count;
-    }
+    void Sent(const std::string& content) { last = content; }
 
     std::ostringstream log;
     stubwright::lsp::Server server;
     std::string unit;
     std::string last;
-    int count = 0;
 };
 
 json Position(int line, int character) {

@@ -30,9 +30,8 @@ std::string ReadSome() {
     return count > 0 ? std::string(buffer, static_cast<size_t>(count)) : std::string();
 }
 
-void Write(const nlohmann::json& message) {
-    const std::string framed = stubwright::lsp::Framed(
-        message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+void Write(const std::string& content) {
+    const std::string framed = stubwright::lsp::Framed(content);
     std::fwrite(framed.data(), 1, framed.size(), stdout);
     std::fflush(stdout);
 }

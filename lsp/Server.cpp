@@ -69,6 +69,15 @@ json PositionJson(Position position) {
     return {{"line", position.line}, {"character", position.character}};
 }
 
+std::string Dumped(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string PositionText(Position position) {
+    return R"({"line":)" + std::to_string(position.line) + R"(,"character":)" +
+           std::to_string(position.character) + "}";
+}
+
 }  // namespace
 
 Server::Server(Send send, std::ostream& log, std::string version)
@@ -258,9 +267,9 @@ void Server::DidClose(const json& params) {
     }
     const std::string path = found->second.path;
     documents_.erase(found);
-    send_({{"jsonrpc", "2.0"},
-           {"method", "textDocument/publishDiagnostics"},
-           {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
+    SendJson({{"jsonrpc", "2.0"},
+              {"method", "textDocument/publishDiagnostics"},
+              {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
     AnalyseIncluders(path);
 }
 
@@ -308,27 +317,30 @@ json Server::RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t en
             {"end", PositionJson(unit.Lines().PositionOf(end, encoding_))}};
 }
 
-json Server::DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const {
+std::string Server::DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const {
     const MissingMethod& missing = unit.Missing()[method];
-    return {{"range", RangeOf(unit, missing.nameBegin, missing.nameEnd)},
-            {"severity", kHint},
-            {"source", "stubwright"},
-            {"message", "No body for " + missing.title}};
+    return R"({"range":{"start":)" +
+           PositionText(unit.Lines().PositionOf(missing.nameBegin, encoding_)) + R"(,"end":)" +
+           PositionText(unit.Lines().PositionOf(missing.nameEnd, encoding_)) +
+           std::string(R"(},"severity":)") + std::to_string(kHint) +
+           R"(,"source":"stubwright","message":)" + Dumped("No body for " + missing.title) + "}";
 }
 
 void Server::Publish(const std::string& uri, const Document& document) {
-    json diagnostics = json::array();
+    std::string message =
+        R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" +
+        Dumped(uri) + R"(,"version":)" + std::to_string(document.version) + R"(,"diagnostics":[)";
     const UnitAnalysis& unit = *document.analysis;
+    const char* separator = "";
     for (std::size_t i = 0; i < unit.Missing().size(); ++i) {
         if (unit.Missing()[i].inDocument) {
-            diagnostics.push_back(DiagnosticOf(unit, i));
+            message += separator;
+            message += DiagnosticOf(unit, i);
+            separator = ",";
         }
     }
-    send_(
-        {{"jsonrpc", "2.0"},
-         {"method", "textDocument/publishDiagnostics"},
-         {"params",
-          {{"uri", uri}, {"version", document.version}, {"diagnostics", std::move(diagnostics)}}}});
+    message += "]}}";
+    send_(message);
 }
 
 json Server::CodeAction(const json& params) {
@@ -360,7 +372,8 @@ json Server::CodeAction(const json& params) {
                       {"kind", action.kind},
                       {"edit", {{"changes", {{uri, std::move(edits)}}}}}};
         if (action.diagnostic) {
-            entry["diagnostics"] = json::array({DiagnosticOf(unit, *action.diagnostic)});
+            entry["diagnostics"] =
+                json::array({json::parse(DiagnosticOf(unit, *action.diagnostic))});
             entry["isPreferred"] = true;
         }
         actions.push_back(std::move(entry));
@@ -369,11 +382,15 @@ json Server::CodeAction(const json& params) {
 }
 
 void Server::Respond(const json& id, json result) {
-    send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+    SendJson({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
 }
 
 void Server::Fail(const json& id, int code, const std::string& message) {
-    send_({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+    SendJson({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+}
+
+void Server::SendJson(const json& message) {
+    send_(Dumped(message));
 }
 
 }  // namespace stubwright::lsp

@@ -19,8 +19,9 @@ namespace stubwright::lsp {
 
 class Server {
 public:
-    using Send = std::function<void(const nlohmann::json& message)>;
-    // send takes every message the server writes; log takes lines for people.
+    using Send = std::function<void(const std::string& content)>;
+    // send takes every message the server writes, as JSON text to frame; log takes lines for
+    // people.
     Server(Send send, std::ostream& log, std::string version);
 
     // The content of one framed message.
@@ -54,8 +55,10 @@ private:
     // Reads again the open documents that include the one at path.
     void AnalyseIncluders(const std::string& path);
     void Publish(const std::string& uri, const Document& document);
-    nlohmann::json DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const;
+    // As JSON text: hints are many, and written straight they cost a fraction.
+    std::string DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const;
     nlohmann::json RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t end) const;
+    void SendJson(const nlohmann::json& message);
 
     void Respond(const nlohmann::json& id, nlohmann::json result);
     void Fail(const nlohmann::json& id, int code, const std::string& message);

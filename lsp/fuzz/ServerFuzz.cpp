@@ -26,17 +26,14 @@ void Check(bool holds, const char* what) {
 }
 
 struct Session {
-    Session() : server([this](const json& message) { Sent(message); }, log, "fuzz") {
+    Session() : server([this](const std::string& content) { Sent(content); }, log, "fuzz") {
         Send({{"id", 0}, {"method", "initialize"}, {"params", json::object()}});
     }
     void Send(json message) {
         message["jsonrpc"] = "2.0";
         server.Receive(message.dump(-1, ' ', false, json::error_handler_t::replace));
     }
-    void Sent(const json& message) {
-        message.dump(-1, ' ', false, json::error_handler_t::replace);
-        last = message;
-    }
+    void Sent(const std::string& content) { last = json::parse(content); }
 
     std::ostringstream log;
     Server server;

@@ -41,7 +41,9 @@ const std::string kUnit =
 // A client of a server of its own, which checks that each request gets one answer.
 class Client {
 public:
-    Client() : server_([this](const json& message) { sent_.push_back(message); }, log_, "9") {}
+    Client()
+        : server_([this](const std::string& content) { sent_.push_back(json::parse(content)); },
+                  log_, "9") {}
 
     // Every message the server sends in answer to this one.
     std::vector<json> Send(const json& message) {
