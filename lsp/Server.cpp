@@ -73,6 +73,10 @@ std::string Dumped(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+Hint HintOf(const MissingMethod& method) {
+    return {method.nameBegin, method.nameEnd, method.title};
+}
+
 std::string PositionText(Position position) {
     return R"({"line":)" + std::to_string(position.line) + R"(,"character":)" +
            std::to_string(position.character) + "}";
@@ -251,7 +255,7 @@ void Server::DidChange(const json& params) {
         changes.emplace_back(range, change.at("text").get<std::string>());
     }
     for (const auto& [range, text] : changes) {
-        ApplyChange(document.text, range, text, encoding_);
+        MoveHints(document.hints, ApplyChange(document.text, range, text, encoding_));
     }
     document.version = item.value("version", document.version);
     Analyse(uri, document);
@@ -294,9 +298,18 @@ void Server::Analyse(const std::string& uri, Document& document) {
         document.analysis = std::make_unique<UnitAnalysis>(document.text, name, &includes);
         document.includes = includes.Read();
     }
-    if (!document.analysis->Error().empty()) {
-        log_ << "stubwright-lsp: " << document.analysis->Error() << '\n';
+    const UnitAnalysis& unit = *document.analysis;
+    if (unit.Error().empty()) {
+        document.hints.clear();
+        for (const MissingMethod& method : unit.Missing()) {
+            if (method.inDocument) {
+                document.hints.push_back(HintOf(method));
+            }
+        }
+    } else if (unit.Error() != document.error) {
+        log_ << "stubwright-lsp: " << unit.Error() << '\n';
     }
+    document.error = unit.Error();
 }
 
 void Server::AnalyseIncluders(const std::string& path) {
@@ -317,27 +330,22 @@ json Server::RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t en
             {"end", PositionJson(unit.Lines().PositionOf(end, encoding_))}};
 }
 
-std::string Server::DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const {
-    const MissingMethod& missing = unit.Missing()[method];
-    return R"({"range":{"start":)" +
-           PositionText(unit.Lines().PositionOf(missing.nameBegin, encoding_)) + R"(,"end":)" +
-           PositionText(unit.Lines().PositionOf(missing.nameEnd, encoding_)) +
+std::string Server::DiagnosticOf(const LineIndex& lines, const Hint& hint) const {
+    return R"({"range":{"start":)" + PositionText(lines.PositionOf(hint.begin, encoding_)) +
+           R"(,"end":)" + PositionText(lines.PositionOf(hint.end, encoding_)) +
            std::string(R"(},"severity":)") + std::to_string(kHint) +
-           R"(,"source":"stubwright","message":)" + Dumped("No body for " + missing.title) + "}";
+           R"(,"source":"stubwright","message":)" + Dumped("No body for " + hint.title) + "}";
 }
 
 void Server::Publish(const std::string& uri, const Document& document) {
     std::string message =
         R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" +
         Dumped(uri) + R"(,"version":)" + std::to_string(document.version) + R"(,"diagnostics":[)";
-    const UnitAnalysis& unit = *document.analysis;
     const char* separator = "";
-    for (std::size_t i = 0; i < unit.Missing().size(); ++i) {
-        if (unit.Missing()[i].inDocument) {
-            message += separator;
-            message += DiagnosticOf(unit, i);
-            separator = ",";
-        }
+    for (const Hint& hint : document.hints) {
+        message += separator;
+        message += DiagnosticOf(document.analysis->Lines(), hint);
+        separator = ",";
     }
     message += "]}}";
     send_(message);
@@ -372,8 +380,8 @@ json Server::CodeAction(const json& params) {
                       {"kind", action.kind},
                       {"edit", {{"changes", {{uri, std::move(edits)}}}}}};
         if (action.diagnostic) {
-            entry["diagnostics"] =
-                json::array({json::parse(DiagnosticOf(unit, *action.diagnostic))});
+            entry["diagnostics"] = json::array({json::parse(
+                DiagnosticOf(unit.Lines(), HintOf(unit.Missing()[*action.diagnostic])))});
             entry["isPreferred"] = true;
         }
         actions.push_back(std::move(entry));

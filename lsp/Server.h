@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hints.h"
 #include "TextPositions.h"
 #include "UnitAnalysis.h"
 
@@ -38,9 +39,11 @@ private:
     struct Document {
         std::string text;
         std::int64_t version = 0;
-        std::string path;  // normal; empty for a URI that names no file
-        std::unique_ptr<UnitAnalysis> analysis;
-        std::vector<std::string> includes;  // normal paths of the include files it read
+        std::string path;                        // normal; empty for a URI that names no file
+        std::unique_ptr<UnitAnalysis> analysis;  // of the text as it stands
+        std::vector<std::string> includes;       // normal paths of the include files it read
+        std::vector<Hint> hints;                 // as last read, moved with the text since
+        std::string error;                       // why the text cannot be read, as last logged
     };
 
     void Dispatch(const std::string& method, const nlohmann::json& params,
@@ -56,7 +59,7 @@ private:
     void AnalyseIncluders(const std::string& path);
     void Publish(const std::string& uri, const Document& document);
     // As JSON text: hints are many, and written straight they cost a fraction.
-    std::string DiagnosticOf(const UnitAnalysis& unit, std::size_t method) const;
+    std::string DiagnosticOf(const LineIndex& lines, const Hint& hint) const;
     nlohmann::json RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t end) const;
     void SendJson(const nlohmann::json& message);
 

@@ -91,16 +91,18 @@ Position LineIndex::PositionOf(std::size_t offset, PositionEncoding encoding) co
     return position;
 }
 
-void ApplyChange(std::string& text, const std::optional<Range>& range, std::string_view replacement,
-                 PositionEncoding encoding) {
+Replaced ApplyChange(std::string& text, const std::optional<Range>& range,
+                     std::string_view replacement, PositionEncoding encoding) {
     if (!range) {
+        const Replaced whole{0, text.size(), replacement.size()};
         text.assign(replacement);
-        return;
+        return whole;
     }
     const LineIndex lines(text);
     const std::size_t start = lines.OffsetOf(range->start, encoding);
     const std::size_t end = std::max(start, lines.OffsetOf(range->end, encoding));
     text.replace(start, end - start, replacement);
+    return {start, end, replacement.size()};
 }
 
 }  // namespace stubwright::lsp

@@ -40,8 +40,15 @@ private:
     std::vector<std::size_t> lineStarts_;
 };
 
+// What a change replaced: the bytes begin..end of the text before it, by length bytes.
+struct Replaced {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t length = 0;
+};
+
 // Replaces the range of text with replacement, or all of it when there is no range.
-void ApplyChange(std::string& text, const std::optional<Range>& range, std::string_view replacement,
-                 PositionEncoding encoding);
+Replaced ApplyChange(std::string& text, const std::optional<Range>& range,
+                     std::string_view replacement, PositionEncoding encoding);
 
 }  // namespace stubwright::lsp

@@ -241,15 +241,34 @@ TEST_F(ServerTest, FollowsIncrementalChangesAndPublishesAfterEach) {
     EXPECT_EQ(published["diagnostics"][0]["range"]["start"]["character"], 21);
     EXPECT_EQ(published["diagnostics"][1]["range"]["start"]["character"], 37);
 
-    // Text that cannot be read as a unit has no hints; the whole text back brings them back.
-    published = change(json::array(
-        {{{"range",
-           {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 4}}}}},
-          {"text", "program"}}}));
-    EXPECT_TRUE(published["diagnostics"].empty());
-    EXPECT_FALSE(log_.str().empty());
+    // While the text cannot be read, the hints move with it, and go with the names they were on.
+    const auto edit = [&](int line, int from, int to, const char* text) {
+        return change(json::array({{{"range",
+                                     {{"start", {{"line", line}, {"character", from}}},
+                                      {"end", {{"line", line}, {"character", to}}}}},
+                                    {"text", text}}}));
+    };
+    const auto places = [](const json& diagnostics) {
+        std::vector<std::pair<int, int>> starts;
+        for (const json& diagnostic : diagnostics) {
+            const json& start = diagnostic["range"]["start"];
+            starts.emplace_back(start["line"].get<int>(), start["character"].get<int>());
+        }
+        return starts;
+    };
+    EXPECT_EQ(edit(7, 4, 7, "procedure Clear\n    ")["diagnostics"].size(), 3u);
+    EXPECT_NE(log_.str().find("u.pas:9:"), std::string::npos);
+    const std::size_t logged = log_.str().size();
+    EXPECT_EQ(places(edit(5, 6, 6, "x")["diagnostics"]),
+              (std::vector<std::pair<int, int>>{{5, 22}, {5, 38}, {11, 14}}));
+    EXPECT_EQ(log_.str().size(), logged);  // the same error is logged once
+    EXPECT_EQ(places(edit(5, 38, 41, "S")["diagnostics"]),
+              (std::vector<std::pair<int, int>>{{5, 22}, {11, 14}}));
+    EXPECT_TRUE(Actions(5, 22).empty());
+    // Read again, the text has its hints from the reading.
     published = change(json::array({{{"text", kUnit}}}));
-    EXPECT_EQ(published["diagnostics"].size(), 2u);
+    EXPECT_EQ(places(published["diagnostics"]),
+              (std::vector<std::pair<int, int>>{{5, 20}, {10, 14}}));
 
     // A change that cannot be read leaves the text as it was.
     EXPECT_TRUE(Notify("textDocument/didChange",
