@@ -1,6 +1,7 @@
 // stubwright-lsp: the language server over standard input and output.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 
