@@ -21,10 +21,12 @@ std::vector<BodyAction> ActionsAt(const UnitAnalysis& unit, std::size_t begin, s
         if (!method.inDocument) {
             continue;
         }
-        const Position name = unit.Lines().PositionOf(method.nameBegin, PositionEncoding::Utf8);
-        const std::size_t lineStart = unit.Lines().OffsetOf({name.line, 0}, PositionEncoding::Utf8);
+        const Position first = unit.Lines().PositionOf(method.headingBegin, PositionEncoding::Utf8);
+        const Position last = unit.Lines().PositionOf(method.headingEnd, PositionEncoding::Utf8);
+        const std::size_t lineStart =
+            unit.Lines().OffsetOf({first.line, 0}, PositionEncoding::Utf8);
         const std::size_t lineEnd =
-            unit.Lines().OffsetOf({name.line, INT64_MAX}, PositionEncoding::Utf8);
+            unit.Lines().OffsetOf({last.line, INT64_MAX}, PositionEncoding::Utf8);
         if (Touches(begin, end, lineStart, lineEnd)) {
             actions.push_back({"Create body of " + method.title, "quickfix", i, {i}});
         }

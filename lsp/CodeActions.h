@@ -16,7 +16,7 @@ struct BodyAction {
     std::vector<std::size_t> methods;       // indices into UnitAnalysis::Missing()
 };
 
-// For the byte range begin..end: the body of a method whose name's line it touches, the bodies
+// For the byte range begin..end: the body of a method whose heading's lines it touches, the bodies
 // of the types whose declaration it touches, and then all bodies the unit lacks.
 std::vector<BodyAction> ActionsAt(const UnitAnalysis& unit, std::size_t begin, std::size_t end);
 

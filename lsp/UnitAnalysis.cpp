@@ -25,6 +25,9 @@ UnitAnalysis::UnitAnalysis(std::string text, const std::string& path,
         entry.inDocument = method.nameSpan.file == 0;
         entry.nameBegin = method.nameSpan.begin;
         entry.nameEnd = method.nameSpan.end;
+        const bool headingRead = method.headingSpan.end != 0;
+        entry.headingBegin = headingRead ? method.headingSpan.begin : method.nameSpan.begin;
+        entry.headingEnd = headingRead ? method.headingSpan.end : method.nameSpan.end;
         entry.body = &body;
         const std::size_t index = missing_.size();
         missing_.push_back(std::move(entry));

@@ -16,6 +16,8 @@ struct MissingMethod {
     bool inDocument = false;  // declared in the document itself, not in an include file
     std::size_t nameBegin = 0;
     std::size_t nameEnd = 0;
+    std::size_t headingBegin = 0;  // from class, procedure or function to the semicolon
+    std::size_t headingEnd = 0;
     const pascal::PlannedBody* body = nullptr;
 };
 

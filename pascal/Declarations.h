@@ -52,7 +52,8 @@ struct MethodDeclaration {
     Conditions conditions;
     int ownerType = -1;  // index in UnitDeclarations::types, or -1
     SourcePosition where;
-    SourceSpan nameSpan;  // the name after any owner, or the operator
+    SourceSpan nameSpan;     // the name after any owner, or the operator
+    SourceSpan headingSpan;  // from its first word to the semicolon before its directives
 };
 
 // A class, object, record, or helper that can own methods.

@@ -250,7 +250,10 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
     if (lenient && t_.Peek().kind == TokenKind::End) {
         return heading;
     }
-    c_.ExpectSymbol(";");
+    const Token semicolon = c_.ExpectSymbol(";");
+    if (semicolon.file == start.file) {
+        method.headingSpan = SpanOf(start, semicolon);
+    }
     ReadDirectives(method, place, lenient);
     return heading;
 }

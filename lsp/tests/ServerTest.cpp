@@ -314,6 +314,18 @@ TEST_F(ServerTest, OffersABodyATypesBodiesAndAllAsInsertionsThatCompleteWouldMak
     EXPECT_EQ(Actions(5, 0, {"source"}).size(), 1u);
     EXPECT_EQ(Actions(5, 0, {"quickfix"}).size(), 2u);
     EXPECT_TRUE(Actions(5, 0, {"refactor"}).empty());
+
+    // A heading over several lines offers its body on each of them, and only there.
+    const std::string split = "file:///units/split.pas";
+    Open(
+        "unit split;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n"
+        "    function Scale(A: Integer;\n      B: Integer): Integer;\n    procedure Run;\n"
+        "  end;\nimplementation\nend.\n",
+        split);
+    for (int line : {5, 6}) {
+        EXPECT_EQ(Actions(line, 0, {"quickfix"}, split)[0]["title"], "Create body of TMain.Scale");
+    }
+    EXPECT_EQ(Actions(7, 0, {"quickfix"}, split)[0]["title"], "Create body of TMain.Run");
 }
 
 TEST_F(ServerTest, KeepsTheDocumentsLineEnds) {
