@@ -121,7 +121,8 @@ void Server::Receive(std::string_view content) {
         return;
     }
     const json& method = message["method"];
-    const json params = message.value("params", json::object());
+    static const json kNoParams = json::object();
+    const json& params = message.contains("params") ? message["params"] : kNoParams;
     if (!method.is_string() || !(params.is_object() || params.is_array())) {
         Fail(id.value_or(nullptr), kInvalidRequest, "the method or the params are malformed");
         return;

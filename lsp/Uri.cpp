@@ -1,5 +1,7 @@
 #include "Uri.h"
 
+#include "AsciiCase.h"
+
 namespace stubwright::lsp {
 
 namespace {
@@ -17,23 +19,10 @@ int HexValue(char c) {
     return -1;
 }
 
-bool StartsWithoutCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> PathOfUri(std::string_view uri) {
-    if (!StartsWithoutCase(uri, "file://")) {
+    if (AsciiLower(std::string(uri.substr(0, 7))) != "file://") {
         return std::nullopt;
     }
     uri.remove_prefix(7);
