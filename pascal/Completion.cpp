@@ -3,12 +3,11 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "BodyMatching.h"
 #include "Keys.h"
 #include "Skeleton.h"
-#include "UnitReader.h"
+#include "UnitReading.h"
 
 namespace stubwright::pascal {
 
@@ -101,56 +100,10 @@ std::string WithConditions(const std::string& skeleton, const Conditions& condit
     return text;
 }
 
-// Member names in scope in a method of the type: its own, its ancestors' and its outer types'
-// that the unit declares.
-class MemberScope {
-public:
-    explicit MemberScope(const std::vector<TypeDeclaration>& types) : types_(types) {
-        for (size_t i = 0; i < types.size(); ++i) {
-            const std::string& key = types[i].key;
-            const size_t dot = key.rfind('.');
-            byName_[dot == std::string::npos ? key : key.substr(dot + 1)].push_back(i);
-        }
-    }
-
-    std::vector<std::string> NamesOf(int type) const {
-        std::vector<std::string> names;
-        std::vector<size_t> pending;
-        std::unordered_set<size_t> seen;
-        if (type >= 0) {
-            pending.push_back(static_cast<size_t>(type));
-        }
-        while (!pending.empty()) {
-            const size_t index = pending.back();
-            pending.pop_back();
-            if (!seen.insert(index).second) {
-                continue;
-            }
-            const TypeDeclaration& declaration = types_[index];
-            names.insert(names.end(), declaration.memberNames.begin(),
-                         declaration.memberNames.end());
-            if (declaration.outer >= 0) {
-                pending.push_back(static_cast<size_t>(declaration.outer));
-            }
-            for (const std::string& ancestor : declaration.ancestorNames) {
-                const auto found = byName_.find(ancestor);
-                if (found != byName_.end()) {
-                    pending.insert(pending.end(), found->second.begin(), found->second.end());
-                }
-            }
-        }
-        return names;
-    }
-
-private:
-    const std::vector<TypeDeclaration>& types_;
-    std::unordered_map<std::string, std::vector<size_t>> byName_;
-};
-
 std::string SkeletonWith(const PlannedBody& body, const MemberScope& scope,
                          std::string_view lineBreak) {
     const MethodDeclaration& method = *body.method;
-    const LocalNames locals = FreeLocalNames(method, scope.NamesOf(method.ownerType));
+    const LocalNames locals = FreeLocalNames(method, scope.ClashingNamesOf(method.ownerType));
     return WithConditions(SkeletonText(method, method.owner, locals, lineBreak), body.conditions,
                           lineBreak);
 }
@@ -169,10 +122,14 @@ std::string_view LineBreakOf(std::string_view text) {
 }
 
 CompletionPlan::CompletionPlan(std::string_view text, const std::string& name,
-                               IncludeFinder* includes)
+                               IncludeFinder* includes, const ReadConfiguration& configuration)
     : text_(text), lineBreak_(LineBreakOf(text)) {
-    TokenStream tokens(text, name, includes);
-    UnitReader(tokens, unit_).ReadUnit();
+    UnitReading reading = ReadUnitForCompletion(text, name, includes, configuration);
+    tokens_ = std::move(reading.tokens);
+    unit_ = std::move(reading.unit);
+    notes_ = std::move(reading.notes);
+    const TokenStream& tokens = *tokens_;
+    scope_.emplace(unit_.types);
     const std::vector<MissingBody> missing = MissingBodies(unit_);
     if (missing.empty()) {
         return;
@@ -228,19 +185,18 @@ CompletionPlan::CompletionPlan(std::string_view text, const std::string& name,
 }
 
 std::string CompletionPlan::SkeletonOf(const PlannedBody& body) const {
-    return SkeletonWith(body, MemberScope(unit_.types), lineBreak_);
+    return SkeletonWith(body, *scope_, lineBreak_);
 }
 
 std::vector<Insertion> CompletionPlan::InsertionsFor(
     const std::vector<const PlannedBody*>& bodies) const {
-    const MemberScope scope(unit_.types);
     std::map<size_t, std::string> additions;
     for (const PlannedBody* body : bodies) {
         std::string& addition = additions[body->place];
         if (addition.empty() && !LineBeforeIsBlank(text_, body->place)) {
             addition += lineBreak_;
         }
-        addition += SkeletonWith(*body, scope, lineBreak_);
+        addition += SkeletonWith(*body, *scope_, lineBreak_);
         addition += lineBreak_;
     }
     std::vector<Insertion> insertions;
@@ -251,9 +207,11 @@ std::vector<Insertion> CompletionPlan::InsertionsFor(
     return insertions;
 }
 
-Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes) {
-    const CompletionPlan plan(text, name, includes);
+Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes,
+                        const ReadConfiguration& configuration) {
+    const CompletionPlan plan(text, name, includes, configuration);
     Completion completion;
+    completion.notes = plan.Notes();
     std::vector<const PlannedBody*> all;
     for (const PlannedBody& body : plan.Bodies()) {
         all.push_back(&body);

@@ -2,6 +2,8 @@
 // the text changes.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,9 @@
 #include "BodyMatching.h"
 #include "Declarations.h"
 #include "IncludeFinder.h"
+#include "MemberScope.h"
+#include "ReadConfiguration.h"
+#include "TokenStream.h"
 
 namespace stubwright::pascal {
 
@@ -21,6 +26,7 @@ struct Completion {
     std::string text;                    // the unit with the insertions made
     std::vector<Insertion> insertions;   // by offset, in the order they were made
     std::vector<std::string> skeletons;  // each added body with its conditions around it
+    std::vector<std::string> notes;      // as CompletionPlan::Notes
 };
 
 // One body that a unit lacks, and where it goes.
@@ -35,12 +41,15 @@ struct PlannedBody {
 class CompletionPlan {
 public:
     // Throws as CompleteUnit does.
-    CompletionPlan(std::string_view text, const std::string& name, IncludeFinder* includes);
+    CompletionPlan(std::string_view text, const std::string& name, IncludeFinder* includes,
+                   const ReadConfiguration& configuration = {});
     CompletionPlan(const CompletionPlan&) = delete;
     CompletionPlan& operator=(const CompletionPlan&) = delete;
 
     const UnitDeclarations& Unit() const { return unit_; }
     const std::vector<PlannedBody>& Bodies() const { return bodies_; }
+    // What the reading passed over or could not decide, FILE:LINE:COLUMN: what, for a log.
+    const std::vector<std::string>& Notes() const { return notes_; }
     // The skeleton of one body with its conditions around it.
     std::string SkeletonOf(const PlannedBody& body) const;
     // The insertions that add these bodies, given in declaration order, as CompleteUnit makes
@@ -50,14 +59,18 @@ public:
 private:
     std::string_view text_;
     std::string_view lineBreak_;
+    std::unique_ptr<TokenStream> tokens_;
     UnitDeclarations unit_;
+    std::vector<std::string> notes_;
     std::vector<PlannedBody> bodies_;
+    std::optional<MemberScope> scope_;
 };
 
 // name is what messages call the unit; includes may be null when include files are not to be
 // read. Throws ReadError when the text cannot be read as a unit, or a body cannot be placed, and
 // IncludeUnreadable when an include file is found but cannot be read.
-Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes);
+Completion CompleteUnit(std::string_view text, const std::string& name, IncludeFinder* includes,
+                        const ReadConfiguration& configuration = {});
 
 // The unit's first line break, CR LF, LF or CR; LF for a text without one.
 std::string_view LineBreakOf(std::string_view text);

@@ -73,6 +73,7 @@ struct MethodBody {
     std::string parametersKey;
     std::string shapeKey;
     bool inUnit = false;   // in the unit itself, not in an include file
+    SourceSpan span;       // from its heading's first word to its final semicolon
     size_t endOffset = 0;  // just after the semicolon that ends it
 };
 

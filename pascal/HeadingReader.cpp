@@ -1,6 +1,7 @@
 #include "HeadingReader.h"
 
 #include <algorithm>
+#include <span>
 
 #include "AsciiCase.h"
 #include "Directive.h"
@@ -55,6 +56,22 @@ bool HoldsBalancedConditions(std::string_view text) {
     return any && depth == 0;
 }
 
+// {$IFDEF X}{$ELSE} text {$ENDIF}, on one line.
+std::string WithinConditions(const std::string& text, std::span<const ConditionFrame> frames) {
+    std::string written;
+    for (const ConditionFrame& frame : frames) {
+        written += frame.opening;
+        for (const std::string& branch : frame.branches) {
+            written += branch;
+        }
+    }
+    written += ' ' + text + ' ';
+    for (size_t i = 0; i < frames.size(); ++i) {
+        written += "{$ENDIF}";
+    }
+    return written;
+}
+
 }  // namespace
 
 bool HasDirective(const MethodDeclaration& method, std::string_view word) {
@@ -68,6 +85,10 @@ bool HasDirective(const MethodDeclaration& method, std::string_view word) {
             const size_t end = directive.find_first_of(" \t'(,]", start);
             return SameWord(std::string_view(directive).substr(start, end - start), word);
         });
+}
+
+std::string DirectiveWithSemicolon(const std::string& directive) {
+    return directive.find(';') == std::string::npos ? directive + ';' : directive;
 }
 
 bool HeadingReader::AtHeading(size_t ahead) {
@@ -122,6 +143,7 @@ void HeadingReader::ReadParameters(MethodDeclaration& method) {
         return;
     }
     for (;;) {
+        c_.SkipAttributes();
         std::string modifier;
         if (OneOf(t_.Peek(), {"const", "var", "out", "constref"}) &&
             (t_.Peek(1).kind == TokenKind::Word || c_.AtSymbol("[", 1))) {
@@ -250,33 +272,51 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
     if (lenient && t_.Peek().kind == TokenKind::End) {
         return heading;
     }
-    const Token semicolon = c_.ExpectSymbol(";");
-    if (semicolon.file == start.file) {
-        method.headingSpan = SpanOf(start, semicolon);
+    // The compiler takes a directive without the semicolon before it: P(A: Integer) cdecl;
+    const bool directiveFollows = !c_.AtSymbol(";") && AtDirective(place);
+    const Token last = directiveFollows ? t_.Previous() : c_.ExpectSymbol(";");
+    if (last.file == start.file) {
+        method.headingSpan = SpanOf(start, last);
     }
-    ReadDirectives(method, place, lenient);
+    ReadDirectives(method, place, lenient, !directiveFollows);
     return heading;
 }
 
-void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient) {
-    for (;;) {
-        if (!c_.AtDirectiveWord(kRoutineDirectives) &&
-            !(place != HeadingPlace::Member && c_.AtDirectiveWord(kOutsideClassDirectives)) &&
-            !(place != HeadingPlace::Member && c_.AtSymbol("["))) {
-            return;
-        }
+bool HeadingReader::AtDirective(HeadingPlace place) {
+    if (c_.AtDirectiveWord(kRoutineDirectives) ||
+        (place != HeadingPlace::Member && c_.AtDirectiveWord(kOutsideClassDirectives))) {
+        return true;
+    }
+    // [public, alias: 'x']; is the old form of a directive; a bracket not followed by a
+    // semicolon is an attribute of what comes next.
+    return place != HeadingPlace::Member && c_.AtSymbol("[") &&
+           IsSymbol(t_.Peek(c_.BracketsAhead()), ";");
+}
+
+void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient,
+                                   bool afterSemicolon) {
+    while (AtDirective(place)) {
         const Token first = t_.Peek();
+        const Conditions& conditions = t_.ConditionsOf(first);
         std::string directive = lenient ? c_.ReadText({";", {}}, "';'") : c_.ReadText({";"}, "';'");
         // A directive chosen by a condition, as {$IFDEF WINDOWS}stdcall{$ELSE}cdecl{$ENDIF},
         // is kept as written, conditions and all, when they close inside it.
         const Token& after = t_.Peek();
-        if (first.file == c_.LastSemicolon().file && after.file == first.file) {
+        if (afterSemicolon && first.file == c_.LastSemicolon().file && after.file == first.file) {
             const std::string_view written =
                 Trimmed(t_.SourceText(first.file)
                             .substr(c_.LastSemicolon().offset + 1,
                                     after.offset - c_.LastSemicolon().offset - 1));
             if (HoldsBalancedConditions(written)) {
                 directive = written;
+            } else if (conditions.size() > method.conditions.size() &&
+                       std::equal(method.conditions.begin(), method.conditions.end(),
+                                  conditions.begin())) {
+                // {$IFDEF X} cdecl; {$ELSE} register; {$ENDIF}: each directive keeps the
+                // conditions it stands in, with its semicolon inside them.
+                directive = WithinConditions(
+                    directive + ";",
+                    std::span(conditions).subspan(method.conditions.size()));
             }
         }
         method.directives.push_back(std::move(directive));
@@ -284,6 +324,7 @@ void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place
             return;
         }
         c_.ExpectSymbol(";");
+        afterSemicolon = true;
     }
 }
 

@@ -32,12 +32,17 @@ public:
 
 private:
     void ReadParameters(MethodDeclaration& method);
-    void ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient);
+    bool AtDirective(HeadingPlace place);
+    // afterSemicolon: the heading ended in its semicolon, not straight in a directive.
+    void ReadDirectives(MethodDeclaration& method, HeadingPlace place, bool lenient,
+                        bool afterSemicolon);
 
     TokenCursor& c_;
     TokenStream& t_;
 };
 
 bool HasDirective(const MethodDeclaration& method, std::string_view word);
+// A directive as a heading writes it: with its semicolon, inside its conditions when it has them.
+std::string DirectiveWithSemicolon(const std::string& directive);
 
 }  // namespace stubwright::pascal

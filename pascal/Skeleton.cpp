@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Generate.h"
+#include "HeadingReader.h"
 #include "Keys.h"
 
 namespace stubwright::pascal {
@@ -125,8 +126,7 @@ std::string DeclarationLine(const MethodDeclaration& method) {
                        ParameterListText(method, true) + ResultPart(method) + ';';
     for (const std::string& directive : method.directives) {
         text += ' ';
-        text += directive;
-        text += ';';
+        text += DirectiveWithSemicolon(directive);
     }
     return text;
 }
@@ -137,8 +137,7 @@ std::string HeadingLine(const MethodDeclaration& method, std::string_view owner)
     for (const std::string& directive : method.directives) {
         if (IsCallingConvention(directive)) {
             text += ' ';
-            text += directive;
-            text += ';';
+            text += DirectiveWithSemicolon(directive);
         }
     }
     return text;

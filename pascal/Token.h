@@ -16,6 +16,7 @@ struct Token {
     int line = 1;
     int column = 1;
     int conditions = 0;  // the conditional directives around it, as a snapshot number
+    bool taken = true;   // in branches the configuration takes
 };
 
 // Keywords and directives compare without regard to case, over A to Z only.

@@ -162,6 +162,33 @@ void TokenCursor::SkipToSemicolon(bool endCloses) {
     }
 }
 
+size_t TokenCursor::BracketsAhead(size_t ahead) {
+    int depth = 0;
+    for (;; ++ahead) {
+        const Token& token = t_.Peek(ahead);
+        if (token.kind == TokenKind::End) {
+            return ahead;
+        }
+        if (IsSymbol(token, "[") || IsSymbol(token, "(")) {
+            ++depth;
+        } else if ((IsSymbol(token, "]") || IsSymbol(token, ")")) && --depth <= 0) {
+            return ahead + 1;
+        }
+    }
+}
+
+void TokenCursor::SkipAttributes() {
+    while (AtSymbol("[")) {
+        const size_t past = BracketsAhead();
+        if (t_.Peek(past).kind == TokenKind::End) {
+            Unexpected(t_.Peek(past), "a declaration after an attribute");
+        }
+        for (size_t i = 0; i < past; ++i) {
+            t_.Next();
+        }
+    }
+}
+
 void TokenCursor::SkipHints() {
     while (OneOf(t_.Peek(), kHints)) {
         t_.Next();

@@ -33,6 +33,10 @@ public:
     // Past the next semicolon outside brackets and records; with endCloses, up to an "end".
     void SkipToSemicolon(bool endCloses = false);
     void SkipHints();
+    // From a "[" ahead to past its "]": how many tokens ahead what follows stands.
+    size_t BracketsAhead(size_t ahead = 0);
+    // [Attribute], [A, B('x')]: Delphi's attributes before a declaration or a parameter.
+    void SkipAttributes();
     // One of words, and no field or variable that happens to share its name.
     bool AtDirectiveWord(std::span<const std::string_view> words, size_t ahead = 0);
     void SkipTrailingDirectives(std::span<const std::string_view> words);

@@ -13,8 +13,11 @@ constexpr size_t kMaxIncludeDepth = 32;
 
 }  // namespace
 
-TokenStream::TokenStream(std::string_view text, std::string name, IncludeFinder* includes)
-    : includes_(includes) {
+TokenStream::TokenStream(std::string_view text, std::string name, IncludeFinder* includes,
+                         const ReadConfiguration& configuration, BranchReading reading)
+    : includes_(includes),
+      symbols_(SymbolsFor(configuration)),
+      branches_(reading) {
     sources_.push_back(std::make_unique<Tokenizer>(text, 0, std::move(name)));
     reading_.push_back(sources_.back().get());
     snapshots_.emplace_back();
@@ -36,9 +39,9 @@ const Token& TokenStream::Peek(size_t ahead) {
 
 Token TokenStream::Next() {
     Peek();
-    Token token = ahead_.front();
+    previous_ = ahead_.front();
     ahead_.pop_front();
-    return token;
+    return previous_;
 }
 
 SourcePosition TokenStream::PositionOf(const Token& token) const {
@@ -51,8 +54,8 @@ void TokenStream::Fail(const Token& token, const std::string& what) const {
 
 void TokenStream::RequireConditionsClosed() const {
     if (!openConditions_.empty()) {
-        Fail(openConditions_.back(),
-             std::string(openConditions_.back().text) + " is not closed by {$ENDIF}");
+        const Token& opening = openConditions_.back().directive;
+        Fail(opening, std::string(opening.text) + " is not closed by {$ENDIF}");
     }
 }
 
@@ -66,7 +69,9 @@ size_t TokenStream::ConditionDepthAt(size_t offset) const {
 
 Token TokenStream::Fetch() {
     for (;;) {
-        Token token = reading_.back()->Next();
+        Token token = Taken() || (branches_ == BranchReading::All && !takenOnly_)
+                          ? reading_.back()->Next()
+                          : reading_.back()->NextDirective(passedOverRoutines_);
         if (token.kind == TokenKind::Directive) {
             Obey(token);
             continue;
@@ -80,6 +85,7 @@ Token TokenStream::Fetch() {
             RequireConditionsClosed();
         }
         token.conditions = static_cast<int>(snapshots_.size() - 1);
+        token.taken = Taken();
         return token;
     }
 }
@@ -93,6 +99,19 @@ void TokenStream::MarkDepth(const Token& directive) {
     depthMarks_.emplace_back(offset, openConditions_.size());
 }
 
+bool TokenStream::Holds(const Token& directive) {
+    const ConditionValue value = EvaluateCondition(directive.text, symbols_);
+    if (value.known) {
+        return value.holds;
+    }
+    notes_.push_back(ReadError(PositionOf(directive), "cannot tell whether " +
+                                                          std::string(directive.text) +
+                                                          " holds (" + value.reason +
+                                                          "): its branch is not taken")
+                         .Message());
+    return false;
+}
+
 void TokenStream::Obey(const Token& token) {
     const Directive directive = ClassifyDirective(token.text);
     const std::string text(token.text);
@@ -101,9 +120,12 @@ void TokenStream::Obey(const Token& token) {
             Conditions conditions = snapshots_.back();
             conditions.push_back({text, {}});
             NewSnapshot(std::move(conditions));
-            openConditions_.push_back(token);
+            OpenCondition opened{token, Taken()};
+            opened.taken = opened.outerTaken && Holds(token);
+            opened.anyTaken = opened.taken;
+            openConditions_.push_back(opened);
             MarkDepth(token);
-            break;
+            return;
         }
         case DirectiveKind::ElseIf:
         case DirectiveKind::Else: {
@@ -113,7 +135,11 @@ void TokenStream::Obey(const Token& token) {
             Conditions conditions = snapshots_.back();
             conditions.back().branches.push_back(text);
             NewSnapshot(std::move(conditions));
-            break;
+            OpenCondition& open = openConditions_.back();
+            open.taken = open.outerTaken && !open.anyTaken &&
+                         (directive.kind == DirectiveKind::Else || Holds(token));
+            open.anyTaken = open.anyTaken || open.taken;
+            return;
         }
         case DirectiveKind::EndIf: {
             if (openConditions_.empty()) {
@@ -124,13 +150,26 @@ void TokenStream::Obey(const Token& token) {
             NewSnapshot(std::move(conditions));
             openConditions_.pop_back();
             MarkDepth(token);
-            break;
+            return;
         }
+        default:
+            break;
+    }
+    if (!Taken()) {
+        // A branch not taken is read for what it declares; what it would switch, it does not.
+        if (directive.kind == DirectiveKind::Include && branches_ == BranchReading::All &&
+            !takenOnly_) {
+            Include(token, directive.argument, false);
+        }
+        return;
+    }
+    switch (directive.kind) {
         case DirectiveKind::Mode: {
             const std::string mode = AsciiLower(directive.argument);
             mode_ = mode == "objfpc"                              ? Mode::ObjFpc
                     : mode == "delphi" || mode == "delphiunicode" ? Mode::Delphi
                                                                   : Mode::Other;
+            symbols_.SetMode(mode);
             break;
         }
         case DirectiveKind::ModeSwitch: {
@@ -145,14 +184,15 @@ void TokenStream::Obey(const Token& token) {
             break;
         }
         case DirectiveKind::Include:
-            Include(token, directive.argument);
+            Include(token, directive.argument, true);
             break;
-        case DirectiveKind::Other:
+        default:
+            ApplySymbolDirective(token.text, symbols_);
             break;
     }
 }
 
-void TokenStream::Include(const Token& directive, const std::string& name) {
+void TokenStream::Include(const Token& directive, const std::string& name, bool required) {
     std::optional<IncludedText> found;
     try {
         if (includes_ != nullptr) {
@@ -163,6 +203,9 @@ void TokenStream::Include(const Token& directive, const std::string& name) {
         throw IncludeUnreadable(ReadError(PositionOf(directive), error.what()).Message());
     }
     if (!found) {
+        if (!required) {
+            return;
+        }
         Fail(directive, "cannot find include file " + name);
     }
     if (reading_.size() > kMaxIncludeDepth) {

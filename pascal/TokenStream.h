@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "CompilerSymbols.h"
 #include "IncludeFinder.h"
+#include "ReadConfiguration.h"
 #include "Token.h"
 #include "Tokenizer.h"
 
@@ -27,10 +29,32 @@ using Conditions = std::vector<ConditionFrame>;
 class TokenStream {
 public:
     // includes may be null: then every include directive is an error.
-    TokenStream(std::string_view text, std::string name, IncludeFinder* includes);
+    TokenStream(std::string_view text, std::string name, IncludeFinder* includes,
+                const ReadConfiguration& configuration = {},
+                BranchReading reading = BranchReading::Taken);
 
     const Token& Peek(size_t ahead = 0);
     Token Next();
+    // While held, only the taken branches are read, whatever the stream reads otherwise: the
+    // statements of a body are counted as the compiler sees them. Hold it from a token in
+    // taken branches, with nothing peeked past that token.
+    class TakenOnly {
+    public:
+        explicit TakenOnly(TokenStream& tokens)
+            : tokens_(tokens), before_(tokens.takenOnly_) {
+            tokens_.takenOnly_ = true;
+        }
+        ~TakenOnly() { tokens_.takenOnly_ = before_; }
+        TakenOnly(const TakenOnly&) = delete;
+        TakenOnly& operator=(const TakenOnly&) = delete;
+
+    private:
+        TokenStream& tokens_;
+        bool before_;
+    };
+
+    // The last token Next gave.
+    const Token& Previous() const { return previous_; }
 
     Mode CurrentMode() const { return mode_; }
     // Methods in records: delphi mode, the advancedrecords switch, or no mode named at all
@@ -43,17 +67,35 @@ public:
     // The number of conditions open at a byte offset of the unit itself.
     size_t ConditionDepthAt(size_t offset) const;
     SourcePosition PositionOf(const Token& token) const;
+    const std::string& FileName(int file) const {
+        return sources_[static_cast<size_t>(file)]->Name();
+    }
     std::string_view SourceText(int file) const {
         return sources_[static_cast<size_t>(file)]->Text();
     }
     [[noreturn]] void Fail(const Token& token, const std::string& what) const;
     // Fails unless every {$IF...} read so far is closed.
     void RequireConditionsClosed() const;
+    // Whether a branch not taken was passed over that names a routine's keyword.
+    bool PassedOverRoutines() const { return passedOverRoutines_; }
+    // Conditions that could not be evaluated and were taken as false, FILE:LINE:COLUMN: what.
+    const std::vector<std::string>& Notes() const { return notes_; }
 
 private:
+    // One open {$IF...} as the configuration reads it.
+    struct OpenCondition {
+        Token directive;
+        bool outerTaken = true;  // every condition around it takes its branch
+        bool taken = false;      // its current branch is taken
+        bool anyTaken = false;   // one of its branches so far was taken
+    };
+
     Token Fetch();
     void Obey(const Token& directive);
-    void Include(const Token& directive, const std::string& name);
+    bool Holds(const Token& directive);
+    bool Taken() const { return openConditions_.empty() || openConditions_.back().taken; }
+    // An include file named in a branch not taken is not required to be there.
+    void Include(const Token& directive, const std::string& name, bool required);
     void NewSnapshot(Conditions conditions);
     void MarkDepth(const Token& directive);
 
@@ -64,11 +106,17 @@ private:
     std::vector<size_t>
         includeEnds_;  // for each open include, where its directive ends in the unit
     std::deque<Token> ahead_;
+    Token previous_;
     std::vector<Conditions> snapshots_;
-    std::vector<Token> openConditions_;
+    std::vector<OpenCondition> openConditions_;
     std::vector<std::pair<size_t, size_t>> depthMarks_;  // offset in the unit, depth after it
     Mode mode_ = Mode::Unset;
     int advancedRecordsSwitch_ = -1;  // -1 not named, 0 off, 1 on
+    CompilerSymbols symbols_;
+    BranchReading branches_;
+    bool passedOverRoutines_ = false;
+    bool takenOnly_ = false;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace stubwright::pascal

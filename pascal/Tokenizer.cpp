@@ -166,6 +166,44 @@ Token Tokenizer::ReadNumber(size_t start, int line, int column) {
     return Make(TokenKind::Number, start, line, column);
 }
 
+Token Tokenizer::NextDirective(bool& sawRoutineWord) {
+    for (;;) {
+        const char c = At(at_);
+        if (at_ >= text_.size() || (c == '{' && At(at_ + 1) == '$') ||
+            (c == '(' && At(at_ + 1) == '*' && At(at_ + 2) == '$')) {
+            return Next();
+        }
+        if (c == '/' && At(at_ + 1) == '/') {
+            SkipBlankOrComment();
+        } else if (c == '{' || (c == '(' && At(at_ + 1) == '*')) {
+            const std::string_view closing = c == '{' ? "}" : "*)";
+            const size_t end = text_.find(closing, at_ + closing.size());
+            Advance(end == std::string_view::npos ? text_.size() - at_
+                                                  : end + closing.size() - at_);
+        } else if (c == '\'') {
+            size_t end = at_ + 1;
+            while (end < text_.size() && text_[end] != '\'' && text_[end] != '\n' &&
+                   text_[end] != '\r') {
+                ++end;
+            }
+            Advance(end < text_.size() && text_[end] == '\'' ? end + 1 - at_ : end - at_);
+        } else if (IsLetter(c)) {
+            size_t end = at_ + 1;
+            while (IsLetter(At(end)) || IsDigit(At(end))) {
+                ++end;
+            }
+            const std::string_view word = text_.substr(at_, end - at_);
+            for (const std::string_view routine :
+                 {"procedure", "function", "constructor", "destructor", "operator"}) {
+                sawRoutineWord = sawRoutineWord || SameWord(word, routine);
+            }
+            Advance(end - at_);
+        } else {
+            Advance(1);
+        }
+    }
+}
+
 Token Tokenizer::Next() {
     while (SkipBlankOrComment()) {
     }

@@ -17,6 +17,10 @@ public:
 
     // Throws ReadError on a comment, directive or string left open.
     Token Next();
+    // The next directive, or the end, passing over everything else as the compiler does in a
+    // branch it does not take: comments count, a string ends at its quote or its line, and
+    // nothing is refused. sawRoutineWord tells whether a routine's keyword was passed over.
+    Token NextDirective(bool& sawRoutineWord);
     std::string_view Text() const { return text_; }
     const std::string& Name() const { return name_; }
     SourcePosition PositionOf(const Token& token) const {

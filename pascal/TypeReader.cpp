@@ -12,7 +12,11 @@ void TypeReader::AddMember(int type, std::string_view name) {
 }
 
 void TypeReader::ReadConstSection(int owner) {
-    while (t_.Peek().kind == TokenKind::Word && (c_.AtSymbol("=", 1) || c_.AtSymbol(":", 1))) {
+    for (;;) {
+        c_.SkipAttributes();
+        if (t_.Peek().kind != TokenKind::Word || !(c_.AtSymbol("=", 1) || c_.AtSymbol(":", 1))) {
+            return;
+        }
         AddMember(owner, t_.Next().text);
         c_.SkipToSemicolon(owner >= 0);
         c_.SkipTrailingDirectives(kHints);
@@ -20,7 +24,11 @@ void TypeReader::ReadConstSection(int owner) {
 }
 
 void TypeReader::ReadVarSection(int owner, bool member) {
-    while (t_.Peek().kind == TokenKind::Word && (c_.AtSymbol(":", 1) || c_.AtSymbol(",", 1))) {
+    for (;;) {
+        c_.SkipAttributes();
+        if (t_.Peek().kind != TokenKind::Word || !(c_.AtSymbol(":", 1) || c_.AtSymbol(",", 1))) {
+            return;
+        }
         for (;;) {
             AddMember(owner, c_.ExpectName("a name").text);
             if (!c_.AtSymbol(",")) {
@@ -49,7 +57,11 @@ bool TypeReader::AtTypeDeclaration() {
 }
 
 void TypeReader::ReadTypeSection(int outer, bool collect) {
-    while (AtTypeDeclaration()) {
+    for (;;) {
+        c_.SkipAttributes();
+        if (!AtTypeDeclaration()) {
+            return;
+        }
         ReadTypeDeclaration(outer, collect);
     }
 }
@@ -169,6 +181,11 @@ void TypeReader::ReadStructure(const Token& nameToken, const std::string& typePa
         }
     }
     ReadMembers(index, isRecord, collect);
+    if (c_.AtWord("align")) {
+        // end align 16: a record's alignment, in later compilers
+        t_.Next();
+        t_.Next();
+    }
     c_.SkipHints();
     const Token semicolon = c_.ExpectSymbol(";");
     if (index >= 0 && semicolon.file == nameToken.file) {
@@ -202,6 +219,7 @@ void TypeReader::SkipInterfaceType() {
 void TypeReader::ReadMembers(int type, bool isRecord, bool collect) {
     bool constants = false;
     for (;;) {
+        c_.SkipAttributes();
         const Token token = t_.Peek();
         if (token.kind != TokenKind::Word) {
             c_.Unexpected(token, "a member or 'end'");

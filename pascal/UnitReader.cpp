@@ -1,5 +1,7 @@
 #include "UnitReader.h"
 
+#include <optional>
+
 #include "AsciiCase.h"
 #include "Keys.h"
 #include "Words.h"
@@ -68,7 +70,11 @@ bool UnitReader::ReadSharedSection(bool collect) {
 }
 
 void UnitReader::ReadInterface() {
-    while (!c_.AtWord("implementation")) {
+    for (;;) {
+        c_.SkipAttributes();
+        if (c_.AtWord("implementation")) {
+            return;
+        }
         if (ReadSharedSection(true)) {
             continue;
         }
@@ -84,6 +90,7 @@ void UnitReader::ReadInterface() {
 
 void UnitReader::ReadImplementation() {
     for (;;) {
+        c_.SkipAttributes();
         if (ReadSharedSection(true)) {
             continue;
         }
@@ -118,6 +125,10 @@ void UnitReader::ReadImplementation() {
 // Through the statements of initialization and finalization to "end." and no further: the
 // compiler reads nothing after it.
 void UnitReader::SkipToUnitEnd() {
+    std::optional<TokenStream::TakenOnly> takenOnly;
+    if (t_.Peek().taken) {
+        takenOnly.emplace(t_);
+    }
     int depth = 0;
     for (;;) {
         const Token token = t_.Peek();
@@ -144,26 +155,36 @@ void UnitReader::SkipToUnitEnd() {
 
 void UnitReader::ReadRoutine(bool topLevel) {
     const TokenCursor::Nesting nesting(c_);
-    const Heading heading = headings_.Read(HeadingPlace::Implementation);
-    const MethodDeclaration& method = heading.method;
-    if (HasDirective(method, "forward") || HasDirective(method, "external")) {
+    const Token start = t_.Peek();
+    Heading heading = headings_.Read(HeadingPlace::Implementation);
+    MethodDeclaration& method = heading.method;
+    if (HasDirective(method, "forward")) {
+        // Declared here, its body further on.
+        if (topLevel) {
+            unit_.methods.push_back(std::move(method));
+        }
         return;
     }
-    for (;;) {
-        if (ReadSharedSection(false)) {
-            continue;
+    // An external routine's body is elsewhere: its heading here is all it has.
+    const bool external = HasDirective(method, "external");
+    if (!external) {
+        for (;;) {
+            c_.SkipAttributes();
+            if (ReadSharedSection(false)) {
+                continue;
+            }
+            if (headings_.AtHeading()) {
+                ReadRoutine(false);
+                continue;
+            }
+            if (c_.AtWord("begin") || c_.AtWord("asm")) {
+                SkipCompound();
+                break;
+            }
+            c_.Unexpected(t_.Peek(), "'begin'");
         }
-        if (headings_.AtHeading()) {
-            ReadRoutine(false);
-            continue;
-        }
-        if (c_.AtWord("begin") || c_.AtWord("asm")) {
-            SkipCompound();
-            break;
-        }
-        c_.Unexpected(t_.Peek(), "'begin'");
     }
-    const Token end = c_.ExpectSymbol(";");
+    const Token end = external ? c_.LastSemicolon() : c_.ExpectSymbol(";");
     if (topLevel) {
         MethodBody body;
         body.ownerKey = OwnerKey(method.owner);
@@ -171,42 +192,75 @@ void UnitReader::ReadRoutine(bool topLevel) {
         body.parametersKey = ParametersKey(method.parameters);
         body.shapeKey = ShapeKey(method.parameters);
         body.inUnit = end.file == 0;
+        body.span = SpanOf(start, end);
         body.endOffset = end.offset + 1;
         unit_.bodies.push_back(std::move(body));
     }
 }
 
+// A statement block ends at the "end" that closes its "begin"; where a routine's heading or a
+// section of the unit comes first, an opener was never closed, and the last one still open is
+// named rather than the end of the unit.
 void UnitReader::SkipCompound() {
-    const Token start = t_.Next();
-    const auto skipAssembler = [this, &start] {
-        for (;;) {
-            const Token token = t_.Next();
-            if (token.kind == TokenKind::End) {
-                t_.Fail(start, "'asm' is not closed by 'end'");
-            }
-            if (IsWord(token, "end")) {
-                return;
-            }
-        }
-    };
-    if (IsWord(start, "asm")) {
-        skipAssembler();
+    std::optional<TokenStream::TakenOnly> takenOnly;
+    if (t_.Peek().taken) {
+        takenOnly.emplace(t_);
+    }
+    std::vector<Token> open{t_.Next()};
+    if (IsWord(open.back(), "asm")) {
+        SkipAssembler(open.back());
         return;
     }
-    int depth = 1;
     for (;;) {
         const Token token = t_.Next();
-        if (token.kind == TokenKind::End) {
-            t_.Fail(start, "'begin' is not closed by 'end'");
+        if (token.kind == TokenKind::End || BreaksStatements(token)) {
+            t_.Fail(open.back(), "'" + std::string(open.back().text) + "' is not closed by 'end'");
         }
         if (IsWord(token, "asm")) {
-            skipAssembler();
+            SkipAssembler(token);
         } else if (OneOf(token, {"begin", "case", "try"})) {
-            ++depth;
-        } else if (IsWord(token, "end") && --depth == 0) {
-            return;
+            open.push_back(token);
+        } else if (IsWord(token, "end")) {
+            open.pop_back();
+            if (open.empty()) {
+                return;
+            }
+            if (c_.AtSymbol(".")) {
+                t_.Fail(open.back(),
+                        "'" + std::string(open.back().text) + "' is not closed by 'end'");
+            }
         }
     }
+}
+
+// Assembler is passed over to its "end"; @@end and @end are labels.
+void UnitReader::SkipAssembler(const Token& start) {
+    Token before = start;
+    for (;;) {
+        const Token token = t_.Next();
+        if (token.kind == TokenKind::End || BreaksStatements(token)) {
+            t_.Fail(start, "'asm' is not closed by 'end'");
+        }
+        if (IsWord(token, "end") &&
+            !(IsSymbol(before, "@") && before.file == token.file &&
+              before.offset + 1 == token.offset)) {
+            return;
+        }
+        before = token;
+    }
+}
+
+// A word that cannot stand among statements: a section of the unit, or the heading of a named
+// routine (an anonymous one has no name after its keyword).
+bool UnitReader::BreaksStatements(const Token& token) {
+    if (OneOf(token, {"implementation", "initialization", "finalization"})) {
+        return true;
+    }
+    if (!OneOf(token, {"procedure", "function", "constructor", "destructor"})) {
+        return false;
+    }
+    const Token& next = t_.Peek();
+    return next.kind == TokenKind::Word && !OneOf(next, kReserved);
 }
 
 }  // namespace stubwright::pascal

@@ -25,6 +25,8 @@ private:
     void SkipToUnitEnd();
     void ReadRoutine(bool topLevel);
     void SkipCompound();
+    void SkipAssembler(const Token& start);
+    bool BreaksStatements(const Token& token);
 
     TokenCursor c_;
     TokenStream& t_;
