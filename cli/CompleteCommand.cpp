@@ -8,6 +8,7 @@
 #include "Completion.h"
 #include "FileText.h"
 #include "ReadError.h"
+#include "ReadOptions.h"
 
 namespace stubwright::cli {
 
@@ -18,6 +19,7 @@ struct CompleteArguments {
     std::vector<std::string> includeFolders;
     bool inPlace = false;
     bool missing = false;
+    ReadOptions read;
 };
 
 }  // namespace
@@ -41,6 +43,7 @@ int RunComplete(int argc, const char* const* argv, std::istream& in, std::ostrea
                  "Rewrite FILE instead of writing standard output, only when bodies are added")
         ->excludes(app.add_flag("--missing", arguments.missing,
                                 "Write only the skeletons that would be added"));
+    arguments.read.AddTo(app);
     app.footer(
         "Exit status: 0 done, 1 a file cannot be read or written, 2 a usage error, 3 the input "
         "cannot be read as a unit (FILE:LINE:COLUMN: what on standard error; the unchanged unit "
@@ -54,6 +57,9 @@ int RunComplete(int argc, const char* const* argv, std::istream& in, std::ostrea
         if (folder.empty()) {
             return Refuse(err, "option -I needs a folder");
         }
+    }
+    if (const std::optional<std::string> refusal = arguments.read.Check()) {
+        return Refuse(err, *refusal);
     }
     const bool fromInput = arguments.file == "-";
     if (arguments.inPlace && fromInput) {
@@ -86,7 +92,8 @@ int RunComplete(int argc, const char* const* argv, std::istream& in, std::ostrea
     pascal::Completion completion;
     try {
         pascal::FileIncludeFinder includes(unitFolder, arguments.includeFolders);
-        completion = pascal::CompleteUnit(text, fromInput ? "<stdin>" : arguments.file, &includes);
+        completion = pascal::CompleteUnit(text, fromInput ? "<stdin>" : arguments.file, &includes,
+                                          arguments.read.configuration);
     } catch (const pascal::ReadError& error) {
         err << error.Message() << '\n';
         if (!arguments.inPlace && !arguments.missing) {
@@ -101,6 +108,9 @@ int RunComplete(int argc, const char* const* argv, std::istream& in, std::ostrea
         return kCannotReadOrWrite;
     }
 
+    for (const std::string& note : completion.notes) {
+        err << note << '\n';
+    }
     if (arguments.missing) {
         const std::string_view lineBreak = pascal::LineBreakOf(text);
         for (const std::string& skeleton : completion.skeletons) {

@@ -2,7 +2,9 @@
 // {$IF...} is taken.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CompilerSymbols.h"
@@ -17,6 +19,10 @@ struct ReadConfiguration {
 
 // Taken: the branches the configuration takes, as the compiler reads them. All: every branch
 // of every condition, one after the other, to find what is declared in the others.
+// fpc or delphi, in any case.
+std::optional<Compiler> CompilerNamed(std::string_view name);
+// Why a symbol given to define (SYMBOL or SYMBOL=VALUE) or undefine (SYMBOL) is refused, or empty.
+std::string RefusedSymbol(std::string_view symbol, bool valueAllowed);
 CompilerSymbols SymbolsFor(const ReadConfiguration& configuration);
 
 enum class BranchReading { Taken, All };

@@ -19,6 +19,8 @@ TokenStream::TokenStream(std::string_view text, std::string name, IncludeFinder*
       symbols_(SymbolsFor(configuration)),
       branches_(reading) {
     sources_.push_back(std::make_unique<Tokenizer>(text, 0, std::move(name)));
+    nestedComments_ = configuration.compiler == Compiler::FreePascal;
+    sources_.back()->SetNestedComments(nestedComments_);
     reading_.push_back(sources_.back().get());
     snapshots_.emplace_back();
 }
@@ -71,7 +73,8 @@ Token TokenStream::Fetch() {
     for (;;) {
         Token token = Taken() || (branches_ == BranchReading::All && !takenOnly_)
                           ? reading_.back()->Next()
-                          : reading_.back()->NextDirective(passedOverRoutines_);
+                          : reading_.back()->NextDirective(takenOnly_ ? passedOverStatements_
+                                                                     : passedOverDeclarations_);
         if (token.kind == TokenKind::Directive) {
             Obey(token);
             continue;
@@ -170,6 +173,10 @@ void TokenStream::Obey(const Token& token) {
                     : mode == "delphi" || mode == "delphiunicode" ? Mode::Delphi
                                                                   : Mode::Other;
             symbols_.SetMode(mode);
+            nestedComments_ = mode == "objfpc" || mode == "fpc";
+            for (const std::unique_ptr<Tokenizer>& source : sources_) {
+                source->SetNestedComments(nestedComments_);
+            }
             break;
         }
         case DirectiveKind::ModeSwitch: {
@@ -215,6 +222,7 @@ void TokenStream::Include(const Token& directive, const std::string& name, bool 
     const int file = static_cast<int>(sources_.size());
     sources_.push_back(
         std::make_unique<Tokenizer>(*includedTexts_.back(), file, std::move(found->path)));
+    sources_.back()->SetNestedComments(nestedComments_);
     includeEnds_.push_back(includeEnds_.empty() ? directive.offset + directive.text.size()
                                                 : includeEnds_.front());
     reading_.push_back(sources_.back().get());

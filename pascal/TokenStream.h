@@ -76,8 +76,8 @@ public:
     [[noreturn]] void Fail(const Token& token, const std::string& what) const;
     // Fails unless every {$IF...} read so far is closed.
     void RequireConditionsClosed() const;
-    // Whether a branch not taken was passed over that names a routine's keyword.
-    bool PassedOverRoutines() const { return passedOverRoutines_; }
+    // Whether a branch not taken was passed over that holds declarations, not only statements.
+    bool PassedOverDeclarations() const { return passedOverDeclarations_; }
     // Conditions that could not be evaluated and were taken as false, FILE:LINE:COLUMN: what.
     const std::vector<std::string>& Notes() const { return notes_; }
 
@@ -114,8 +114,10 @@ private:
     int advancedRecordsSwitch_ = -1;  // -1 not named, 0 off, 1 on
     CompilerSymbols symbols_;
     BranchReading branches_;
-    bool passedOverRoutines_ = false;
+    bool passedOverDeclarations_ = false;
+    bool passedOverStatements_ = false;
     bool takenOnly_ = false;
+    bool nestedComments_ = true;
     std::vector<std::string> notes_;
 };
 

@@ -42,14 +42,40 @@ void Tokenizer::Fail(int line, int column, const std::string& what) const {
     throw ReadError({name_, line, column}, what);
 }
 
-void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* what) {
+void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* what,
+                         bool nests) {
     const int line = line_;
     const int column = static_cast<int>(at_ - lineStart_) + 1;
-    const size_t end = text_.find(closing, at_ + opening);
-    if (end == std::string_view::npos) {
+    const std::optional<size_t> end =
+        CommentEnd(opening, closing, nests);
+    if (!end) {
         Fail(line, column, std::string(what) + " is not closed");
     }
-    Advance(end + closing.size() - at_);
+    Advance(*end - at_);
+}
+
+std::optional<size_t> Tokenizer::CommentEnd(size_t opening, std::string_view closing,
+                                            bool nests) const {
+    const std::string_view opener = text_.substr(at_, opening);
+    size_t from = at_ + opening;
+    for (int depth = 1;;) {
+        const size_t end = text_.find(closing, from);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (nests) {
+            // Comments nest in the modes that allow it: { a { b } c } is one comment.
+            const std::string_view between = text_.substr(from, end - from);
+            for (size_t inner = between.find(opener); inner != std::string_view::npos;
+                 inner = between.find(opener, inner + opener.size())) {
+                ++depth;
+            }
+        }
+        from = end + closing.size();
+        if (--depth == 0) {
+            return from;
+        }
+    }
 }
 
 bool Tokenizer::SkipBlankOrComment() {
@@ -70,11 +96,11 @@ bool Tokenizer::SkipBlankOrComment() {
         return true;
     }
     if (c == '{' && At(at_ + 1) != '$') {
-        SkipPast(1, "}", "comment");
+        SkipPast(1, "}", "comment", nestedComments_);
         return true;
     }
     if (c == '(' && At(at_ + 1) == '*' && At(at_ + 2) != '$') {
-        SkipPast(2, "*)", "comment");
+        SkipPast(2, "*)", "comment", nestedComments_);
         return true;
     }
     return false;
@@ -166,7 +192,7 @@ Token Tokenizer::ReadNumber(size_t start, int line, int column) {
     return Make(TokenKind::Number, start, line, column);
 }
 
-Token Tokenizer::NextDirective(bool& sawRoutineWord) {
+Token Tokenizer::NextDirective(bool& sawWord) {
     for (;;) {
         const char c = At(at_);
         if (at_ >= text_.size() || (c == '{' && At(at_ + 1) == '$') ||
@@ -176,10 +202,10 @@ Token Tokenizer::NextDirective(bool& sawRoutineWord) {
         if (c == '/' && At(at_ + 1) == '/') {
             SkipBlankOrComment();
         } else if (c == '{' || (c == '(' && At(at_ + 1) == '*')) {
-            const std::string_view closing = c == '{' ? "}" : "*)";
-            const size_t end = text_.find(closing, at_ + closing.size());
-            Advance(end == std::string_view::npos ? text_.size() - at_
-                                                  : end + closing.size() - at_);
+            const std::optional<size_t> end =
+                c == '{' ? CommentEnd(1, "}", nestedComments_)
+                         : CommentEnd(2, "*)", nestedComments_);
+            Advance(end.value_or(text_.size()) - at_);
         } else if (c == '\'') {
             size_t end = at_ + 1;
             while (end < text_.size() && text_[end] != '\'' && text_[end] != '\n' &&
@@ -192,11 +218,7 @@ Token Tokenizer::NextDirective(bool& sawRoutineWord) {
             while (IsLetter(At(end)) || IsDigit(At(end))) {
                 ++end;
             }
-            const std::string_view word = text_.substr(at_, end - at_);
-            for (const std::string_view routine :
-                 {"procedure", "function", "constructor", "destructor", "operator"}) {
-                sawRoutineWord = sawRoutineWord || SameWord(word, routine);
-            }
+            sawWord = true;
             Advance(end - at_);
         } else {
             Advance(1);
@@ -216,11 +238,11 @@ Token Tokenizer::Next() {
     const char c = text_[at_];
     const char next = At(at_ + 1);
     if (c == '{') {
-        SkipPast(1, "}", "directive");
+        SkipPast(1, "}", "directive", false);
         return Make(TokenKind::Directive, start, line, column);
     }
     if (c == '(' && next == '*') {
-        SkipPast(2, "*)", "directive");
+        SkipPast(2, "*)", "directive", false);
         return Make(TokenKind::Directive, start, line, column);
     }
     if (c == '\'' || (c == '#' && (IsDigit(next) || next == '$'))) {

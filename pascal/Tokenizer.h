@@ -2,6 +2,7 @@
 // come out as tokens of their own, the rest of the reader decides what they mean.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,11 @@ public:
     Token Next();
     // The next directive, or the end, passing over everything else as the compiler does in a
     // branch it does not take: comments count, a string ends at its quote or its line, and
-    // nothing is refused. sawRoutineWord tells whether a routine's keyword was passed over.
-    Token NextDirective(bool& sawRoutineWord);
+    // nothing is refused. sawWord tells whether a word was passed over.
+    Token NextDirective(bool& sawWord);
     std::string_view Text() const { return text_; }
+    // In the modes fpc and objfpc comments nest; in the others the first closing ends them.
+    void SetNestedComments(bool nested) { nestedComments_ = nested; }
     const std::string& Name() const { return name_; }
     SourcePosition PositionOf(const Token& token) const {
         return {name_, token.line, token.column};
@@ -33,7 +36,9 @@ private:
     // Skips blanks and comments; false when a directive or anything else starts here.
     bool SkipBlankOrComment();
     // From the opening at the current offset past its closing.
-    void SkipPast(size_t opening, std::string_view closing, const char* what);
+    void SkipPast(size_t opening, std::string_view closing, const char* what, bool nests);
+    // Just past the closing of the comment or directive that opens at the current offset.
+    std::optional<size_t> CommentEnd(size_t opening, std::string_view closing, bool nests) const;
     [[noreturn]] void Fail(int line, int column, const std::string& what) const;
     Token Make(TokenKind kind, size_t start, int line, int column) const;
     Token ReadString(size_t start, int line, int column);
@@ -45,6 +50,7 @@ private:
     size_t at_ = 0;
     int line_ = 1;
     size_t lineStart_ = 0;
+    bool nestedComments_ = true;
 };
 
 }  // namespace stubwright::pascal

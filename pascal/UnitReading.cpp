@@ -77,7 +77,7 @@ UnitReading ReadUnitForCompletion(std::string_view text, const std::string& name
                                   IncludeFinder* includes, const ReadConfiguration& configuration) {
     UnitReading taken = Read(text, name, includes, configuration, BranchReading::Taken);
     taken.notes = taken.tokens->Notes();
-    if (!taken.tokens->PassedOverRoutines()) {
+    if (!taken.tokens->PassedOverDeclarations()) {
         return taken;
     }
     std::string reason;
