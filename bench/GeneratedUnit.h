@@ -1,5 +1,5 @@
 // A generated unit of about the given number of lines: classes of twelve methods, every second
-// one with a body.
+// one with a body, or each one or none.
 #pragma once
 
 #include <algorithm>
@@ -7,8 +7,11 @@
 
 namespace stubwright::bench {
 
-// One class of twelve declared methods, and bodies for every second one: about 100 lines.
-inline void AppendClass(std::string& interfacePart, std::string& implementationPart, int number) {
+enum class Bodies { EverySecond, All, None };
+
+// One class of twelve declared methods, and their bodies: about 100 lines.
+inline void AppendClass(std::string& interfacePart, std::string& implementationPart, int number,
+                        Bodies bodies) {
     const std::string name = "TWidget" + std::to_string(number);
     interfacePart += "  { " + name + " keeps a value and draws it. }\n  " + name +
                      " = class(TComponent)\n  private\n    FValue: Integer;\n"
@@ -21,7 +24,7 @@ inline void AppendClass(std::string& interfacePart, std::string& implementationP
             : method % 3 == 1 ? "procedure Update" + suffix + "(var X: Double; out Done: Boolean)"
                               : "procedure Notify" + suffix + "(Sender: TObject)";
         interfacePart += "    " + heading + "; virtual;\n";
-        if (method % 2 == 0) {
+        if (bodies == Bodies::All || (bodies == Bodies::EverySecond && method % 2 == 0)) {
             const size_t space = heading.find(' ');
             implementationPart += heading.substr(0, space + 1) + name + "." +
                                   heading.substr(space + 1) +
@@ -37,7 +40,7 @@ inline void AppendClass(std::string& interfacePart, std::string& implementationP
     interfacePart += "    property Value: Integer read FValue write FValue;\n  end;\n\n";
 }
 
-inline std::string GeneratedUnit(int lines) {
+inline std::string GeneratedUnit(int lines, Bodies bodies = Bodies::EverySecond) {
     std::string interfacePart =
         "unit Widgets;\n{$mode objfpc}{$H+}\ninterface\nuses Classes;\ntype\n";
     std::string implementationPart = "implementation\n\n";
@@ -45,7 +48,7 @@ inline std::string GeneratedUnit(int lines) {
     for (int number = 0; counted < lines; ++number) {
         const size_t interfaceBefore = interfacePart.size();
         const size_t implementationBefore = implementationPart.size();
-        AppendClass(interfacePart, implementationPart, number);
+        AppendClass(interfacePart, implementationPart, number, bodies);
         counted += std::count(interfacePart.begin() + static_cast<long>(interfaceBefore),
                               interfacePart.end(), '\n') +
                    std::count(implementationPart.begin() + static_cast<long>(implementationBefore),

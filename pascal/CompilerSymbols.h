@@ -1,26 +1,75 @@
-// STAND-IN until the real one lands.
+// The conditional symbols, macro values, constants, mode and switches of one compiler target.
 #pragma once
-#include <set>
+
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
 namespace stubwright::pascal {
+
 enum class Compiler { FreePascal, Delphi };
+
+// Names compare without regard to ASCII case.
 class CompilerSymbols {
 public:
-    static CompilerSymbols For(Compiler) {
-        CompilerSymbols s;
-        for (const char* n : {"fpc", "linux", "unix", "cpux86_64", "cpu64", "fpc_objfpc"}) s.names_.insert(n);
-        return s;
-    }
-    void Define(std::string_view name) { names_.insert(Lower(name)); }
-    void Undefine(std::string_view name) { names_.erase(Lower(name)); }
-    bool IsDefined(std::string_view name) const { return names_.count(Lower(name)) != 0; }
-    void SetMode(std::string_view) {}
-    static std::string Lower(std::string_view t) { std::string s(t); for (char& c : s) if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a'); return s; }
+    // FreePascal: fpc 3.2.2 for x86_64-linux with no options, in its default mode fpc, after the
+    // system unit is loaded (its FPC_HAS_FEATURE_* symbols included). Delphi: Delphi 12 Athens
+    // for 64-bit Windows, with its constants CompilerVersion and RTLVersion.
+    static CompilerSymbols For(Compiler compiler);
+
+    Compiler Target() const { return compiler_; }
+
+    // value is what {$DEFINE NAME := VALUE} or -dNAME:=VALUE gives; a plain {$DEFINE NAME}
+    // defines the symbol without one (and drops any it had).
+    void Define(std::string_view name, std::optional<std::string_view> value = std::nullopt);
+    void Undefine(std::string_view name);
+    bool IsDefined(std::string_view name) const;
+    // Empty when the symbol is not defined or has no value.
+    std::optional<std::string> ValueOf(std::string_view name) const;
+    // The defined symbols, in upper case and in order.
+    std::vector<std::string> Names() const;
+
+    // Declared constants that {$IF} reads and {$IFDEF} does not see, such as CompilerVersion.
+    void SetConstant(std::string_view name, std::string_view value);
+    std::optional<std::string> ConstantOf(std::string_view name) const;
+
+    // {$MODE name} of Free Pascal: swaps the old mode's symbols for the new one's and resets the
+    // switches that depend on the mode. False, changing nothing, for a name fpc does not know
+    // or a Delphi target, which has no modes.
+    bool SetMode(std::string_view mode);
+    // In lower case ("objfpc"); empty for Delphi.
+    const std::string& Mode() const { return mode_; }
+
+    // The state {$IFOPT X+} tests, by letter (either case).
+    void SetSwitch(char letter, bool on);
+    // Empty for a letter whose state is not known, or for no letter.
+    std::optional<bool> Switch(char letter) const;
+
 private:
-    std::set<std::string> names_;
+    explicit CompilerSymbols(Compiler compiler) : compiler_(compiler) {}
+
+    Compiler compiler_;
+    std::string mode_;
+    std::map<std::string, std::optional<std::string>> symbols_;  // by upper-case name
+    std::map<std::string, std::string> constants_;               // by upper-case name
+    std::map<char, bool> switches_;                              // by upper-case letter
 };
-struct ConditionValue { bool known = true; bool holds = false; std::string reason; };
-ConditionValue EvaluateCondition(std::string_view directive, const CompilerSymbols& symbols);
-void ApplySymbolDirective(std::string_view directive, CompilerSymbols& symbols);
-}
+
+// What -D SYMBOL, -D SYMBOL=VALUE or -D SYMBOL:=VALUE asks for.
+struct SymbolDefinition {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+// text is what follows -D. Throws std::invalid_argument, with a message for the user, when the
+// symbol is not a letter or _ followed by letters, digits and _.
+SymbolDefinition ParseSymbolDefinition(std::string_view text);
+
+// Applies {$DEFINE NAME}, {$DEFINE NAME := VALUE} or {$UNDEF NAME} (or the (*$...*) form) as
+// the target's compiler does, recording a value whether or not macros are on. False, changing
+// nothing, for any other directive.
+bool ApplySymbolDirective(std::string_view directive, CompilerSymbols& symbols);
+
+}  // namespace stubwright::pascal

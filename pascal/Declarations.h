@@ -69,8 +69,7 @@ struct TypeDeclaration {
 // A method or routine body written in the implementation section.
 struct MethodBody {
     std::string ownerKey;  // as TypeDeclaration::key, empty for a plain routine
-    std::string nameKey;
-    std::string parametersKey;
+    std::string key;       // owner.name(parameters), as MethodKey writes it
     std::string shapeKey;
     bool inUnit = false;   // in the unit itself, not in an include file
     SourceSpan span;       // from its heading's first word to its final semicolon

@@ -218,7 +218,7 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
     for (;;) {
         const Token token = t_.Peek();
         std::string part;
-        if (method.kind == RoutineKind::Operator && OneOf(token, kReserved)) {
+        if (method.kind == RoutineKind::Operator && IsReserved(token)) {
             // and, or, xor, not, in, div, mod, shl, shr...
             method.name = t_.Next().text;
             method.nameSpan = SpanOf(token, token);

@@ -1,28 +1,10 @@
 #include "ReadConfiguration.h"
 
+#include <stdexcept>
+
 #include "AsciiCase.h"
 
 namespace stubwright::pascal {
-
-namespace {
-
-bool IsNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool IsName(std::string_view text) {
-    if (text.empty() || !IsNameStart(text.front())) {
-        return false;
-    }
-    for (const char c : text) {
-        if (!IsNameStart(c) && !(c >= '0' && c <= '9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<Compiler> CompilerNamed(std::string_view name) {
     const std::string lower = AsciiLower(std::string(name));
@@ -36,14 +18,12 @@ std::optional<Compiler> CompilerNamed(std::string_view name) {
 }
 
 std::string RefusedSymbol(std::string_view symbol, bool valueAllowed) {
-    const size_t equals = symbol.find('=');
-    const std::string_view name = symbol.substr(0, equals);
-    if (!IsName(name)) {
-        return "'" + std::string(symbol) + "' is not a symbol: a letter or _, then letters, "
-               "digits or _" + (valueAllowed ? ", and =VALUE if it has one" : "");
-    }
-    if (equals != std::string_view::npos && !valueAllowed) {
-        return "'" + std::string(symbol) + "' is not a symbol: it takes no value";
+    try {
+        if (ParseSymbolDefinition(symbol).value && !valueAllowed) {
+            return "'" + std::string(symbol) + "' is a symbol with a value; give the symbol alone";
+        }
+    } catch (const std::invalid_argument& error) {
+        return error.what();
     }
     return {};
 }
@@ -51,7 +31,8 @@ std::string RefusedSymbol(std::string_view symbol, bool valueAllowed) {
 CompilerSymbols SymbolsFor(const ReadConfiguration& configuration) {
     CompilerSymbols symbols = CompilerSymbols::For(configuration.compiler);
     for (const std::string& symbol : configuration.defines) {
-        symbols.Define(symbol.substr(0, symbol.find('=')));
+        const SymbolDefinition definition = ParseSymbolDefinition(symbol);
+        symbols.Define(definition.name, definition.value);
     }
     for (const std::string& symbol : configuration.undefines) {
         symbols.Undefine(symbol);

@@ -84,7 +84,7 @@ std::string TokenCursor::ReadTypeName(const char* what) {
             }
             --depth;
         } else if (!((token.kind == TokenKind::Word &&
-                      (!OneOf(token, kReserved) || OneOf(token, {"array", "of", "const"}))) ||
+                      (!IsReserved(token) || OneOf(token, {"array", "of", "const"}))) ||
                      IsSymbol(token, ".") || (depth > 0 && IsSymbol(token, ",")))) {
             break;
         }
@@ -98,7 +98,7 @@ std::string TokenCursor::ReadTypeName(const char* what) {
 }
 
 Token TokenCursor::ExpectName(const char* what) {
-    if (t_.Peek().kind != TokenKind::Word || OneOf(t_.Peek(), kReserved)) {
+    if (t_.Peek().kind != TokenKind::Word || IsReserved(t_.Peek())) {
         Unexpected(t_.Peek(), what);
     }
     return t_.Next();

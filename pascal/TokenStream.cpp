@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "AsciiCase.h"
+#include "ConditionExpression.h"
 #include "Directive.h"
+#include "Switches.h"
 
 namespace stubwright::pascal {
 
@@ -30,20 +32,6 @@ bool TokenStream::AdvancedRecords() const {
         return advancedRecordsSwitch_ == 1 || mode_ == Mode::Delphi;
     }
     return mode_ == Mode::Delphi || mode_ == Mode::Unset;
-}
-
-const Token& TokenStream::Peek(size_t ahead) {
-    while (ahead_.size() <= ahead) {
-        ahead_.push_back(Fetch());
-    }
-    return ahead_[ahead];
-}
-
-Token TokenStream::Next() {
-    Peek();
-    previous_ = ahead_.front();
-    ahead_.pop_front();
-    return previous_;
 }
 
 SourcePosition TokenStream::PositionOf(const Token& token) const {
@@ -87,10 +75,33 @@ Token TokenStream::Fetch() {
             }
             RequireConditionsClosed();
         }
+        if (macros_ && token.kind == TokenKind::Word && Expand(token)) {
+            continue;
+        }
         token.conditions = static_cast<int>(snapshots_.size() - 1);
         token.taken = Taken();
         return token;
     }
+}
+
+// With {$MACRO ON}, a symbol given a value stands for the tokens of that value.
+bool TokenStream::Expand(const Token& word) {
+    std::optional<std::string> value = symbols_.ValueOf(word.text);
+    if (!value) {
+        return false;
+    }
+    if (reading_.size() > kMaxIncludeDepth) {
+        Fail(word, "macros nest too deep");
+    }
+    includedTexts_.push_back(std::make_unique<std::string>(std::move(*value)));
+    const int file = static_cast<int>(sources_.size());
+    sources_.push_back(std::make_unique<Tokenizer>(*includedTexts_.back(), file,
+                                                   "macro " + std::string(word.text)));
+    sources_.back()->SetNestedComments(nestedComments_);
+    includeEnds_.push_back(includeEnds_.empty() ? word.offset + word.text.size()
+                                                : includeEnds_.front());
+    reading_.push_back(sources_.back().get());
+    return true;
 }
 
 void TokenStream::NewSnapshot(Conditions conditions) {
@@ -103,14 +114,14 @@ void TokenStream::MarkDepth(const Token& directive) {
 }
 
 bool TokenStream::Holds(const Token& directive) {
-    const ConditionValue value = EvaluateCondition(directive.text, symbols_);
-    if (value.known) {
-        return value.holds;
+    const ConditionResult result = EvaluateConditionalDirective(directive.text, symbols_);
+    if (result.holds) {
+        return *result.holds;
     }
     notes_.push_back(ReadError(PositionOf(directive), "cannot tell whether " +
                                                           std::string(directive.text) +
-                                                          " holds (" + value.reason +
-                                                          "): its branch is not taken")
+                                                          " holds (" + result.reason +
+                                                          "), so its branch is not taken")
                          .Message());
     return false;
 }
@@ -194,7 +205,14 @@ void TokenStream::Obey(const Token& token) {
             Include(token, directive.argument, true);
             break;
         default:
-            ApplySymbolDirective(token.text, symbols_);
+            if (ApplySymbolDirective(token.text, symbols_)) {
+                break;
+            }
+            if (const std::optional<bool> macros = MacroSwitch(token.text)) {
+                macros_ = *macros;
+                break;
+            }
+            ApplySwitches(token.text, symbols_);
             break;
     }
 }

@@ -2,7 +2,6 @@
 // directives followed, and every token marked with the conditional directives around it.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +32,21 @@ public:
                 const ReadConfiguration& configuration = {},
                 BranchReading reading = BranchReading::Taken);
 
-    const Token& Peek(size_t ahead = 0);
-    Token Next();
+    const Token& Peek(size_t ahead = 0) {
+        while (ahead_.size() - head_ <= ahead) {
+            ahead_.push_back(Fetch());
+        }
+        return ahead_[head_ + ahead];
+    }
+    Token Next() {
+        Peek();
+        previous_ = ahead_[head_++];
+        if (head_ == ahead_.size()) {
+            ahead_.clear();
+            head_ = 0;
+        }
+        return previous_;
+    }
     // While held, only the taken branches are read, whatever the stream reads otherwise: the
     // statements of a body are counted as the compiler sees them. Hold it from a token in
     // taken branches, with nothing peeked past that token.
@@ -93,6 +105,7 @@ private:
     Token Fetch();
     void Obey(const Token& directive);
     bool Holds(const Token& directive);
+    bool Expand(const Token& word);
     bool Taken() const { return openConditions_.empty() || openConditions_.back().taken; }
     // An include file named in a branch not taken is not required to be there.
     void Include(const Token& directive, const std::string& name, bool required);
@@ -105,7 +118,8 @@ private:
     std::vector<Tokenizer*> reading_;  // the unit, then the include files open inside it
     std::vector<size_t>
         includeEnds_;  // for each open include, where its directive ends in the unit
-    std::deque<Token> ahead_;
+    std::vector<Token> ahead_;  // from head_ on: the tokens peeked and not yet taken
+    size_t head_ = 0;
     Token previous_;
     std::vector<Conditions> snapshots_;
     std::vector<OpenCondition> openConditions_;
@@ -118,6 +132,7 @@ private:
     bool passedOverStatements_ = false;
     bool takenOnly_ = false;
     bool nestedComments_ = true;
+    bool macros_ = false;
     std::vector<std::string> notes_;
 };
 

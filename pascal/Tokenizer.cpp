@@ -84,15 +84,21 @@ bool Tokenizer::SkipBlankOrComment() {
         if (at_ >= text_.size()) {
             return false;
         }
-        Advance(1);
+        for (; at_ < text_.size(); ++at_) {
+            const char blank = text_[at_];
+            if (blank == '\n' || (blank == '\r' && At(at_ + 1) != '\n')) {
+                ++line_;
+                lineStart_ = at_ + 1;
+            } else if (blank != ' ' && blank != '\t' && blank != '\r' && blank != '\f' &&
+                       blank != '\v' && blank != '\0') {
+                break;
+            }
+        }
         return true;
     }
     if (c == '/' && At(at_ + 1) == '/') {
-        size_t end = at_;
-        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') {
-            ++end;
-        }
-        Advance(end - at_);
+        const size_t end = text_.find_first_of("\r\n", at_);
+        at_ = end == std::string_view::npos ? text_.size() : end;
         return true;
     }
     if (c == '{' && At(at_ + 1) != '$') {
@@ -135,7 +141,7 @@ Token Tokenizer::ReadString(size_t start, int line, int column) {
                 }
                 ++end;
             }
-            Advance(end + 1 - at_);
+            at_ = end + 1;
         } else if (At(at_) == '#' && (IsDigit(At(at_ + 1)) || At(at_ + 1) == '$')) {
             size_t end = at_ + 1;
             if (At(end) == '$') {
@@ -148,7 +154,7 @@ Token Tokenizer::ReadString(size_t start, int line, int column) {
                     ++end;
                 }
             }
-            Advance(end - at_);
+            at_ = end;
         } else {
             return Make(TokenKind::String, start, line, column);
         }
@@ -188,7 +194,7 @@ Token Tokenizer::ReadNumber(size_t start, int line, int column) {
             }
         }
     }
-    Advance(end - at_);
+    at_ = end;
     return Make(TokenKind::Number, start, line, column);
 }
 
@@ -219,7 +225,7 @@ Token Tokenizer::NextDirective(bool& sawWord) {
                 ++end;
             }
             sawWord = true;
-            Advance(end - at_);
+            at_ = end;
         } else {
             Advance(1);
         }
@@ -254,7 +260,7 @@ Token Tokenizer::Next() {
         while (IsLetter(At(end)) || IsDigit(At(end))) {
             ++end;
         }
-        Advance(end - at_);
+        at_ = end;
         return Make(TokenKind::Word, start, line, column);
     }
     if (IsDigit(c) || (c == '$' && IsHexDigit(next)) || (c == '&' && IsDigit(next)) ||
@@ -263,11 +269,9 @@ Token Tokenizer::Next() {
     }
     // Only the pairs that never stand for two tokens: "<" and ">" stay single, since generic
     // lists close as in TA<TB<T>>.
-    if ((c == ':' && next == '=') || (c == '.' && next == '.') || (c == '*' && next == '*')) {
-        Advance(2);
-    } else {
-        Advance(1);
-    }
+    // A symbol holds no line break, and neither does a word, a number or a string.
+    at_ += (c == ':' && next == '=') || (c == '.' && next == '.') || (c == '*' && next == '*') ? 2
+                                                                                              : 1;
     return Make(TokenKind::Symbol, start, line, column);
 }
 

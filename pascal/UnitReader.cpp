@@ -188,8 +188,7 @@ void UnitReader::ReadRoutine(bool topLevel) {
     if (topLevel) {
         MethodBody body;
         body.ownerKey = OwnerKey(method.owner);
-        body.nameKey = TextKey(method.name);
-        body.parametersKey = ParametersKey(method.parameters);
+        body.key = MethodKey(method);
         body.shapeKey = ShapeKey(method.parameters);
         body.inUnit = end.file == 0;
         body.span = SpanOf(start, end);
@@ -260,7 +259,7 @@ bool UnitReader::BreaksStatements(const Token& token) {
         return false;
     }
     const Token& next = t_.Peek();
-    return next.kind == TokenKind::Word && !OneOf(next, kReserved);
+    return next.kind == TokenKind::Word && !IsReserved(next);
 }
 
 }  // namespace stubwright::pascal

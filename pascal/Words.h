@@ -106,6 +106,9 @@ inline constexpr std::string_view kReserved[] = {"and",
                                                  "with",
                                                  "xor"};
 
+// One of kReserved, found by its length first.
+bool IsReserved(const Token& token);
+
 inline constexpr std::string_view kOutsideClassDirectives[] = {"public", "export"};
 
 inline constexpr std::string_view kPropertyDirectives[] = {
