@@ -105,6 +105,19 @@ bool HeadingReader::AtHeading(size_t ahead) {
     return false;
 }
 
+bool HeadingReader::AtMethodHeading() {
+    size_t ahead = 0;
+    while (OneOf(t_.Peek(ahead), {"class", "generic"})) {
+        ++ahead;
+    }
+    if (!OneOf(t_.Peek(ahead), kRoutineWords)) {
+        return false;
+    }
+    const Token& afterName = t_.Peek(ahead + 2);
+    return t_.Peek(ahead + 1).kind == TokenKind::Word &&
+           (IsSymbol(afterName, ".") || IsSymbol(afterName, "<"));
+}
+
 std::string HeadingReader::ReadTypeParameters() {
     c_.ExpectSymbol("<");
     std::string names;

@@ -23,6 +23,8 @@ public:
     explicit HeadingReader(TokenCursor& cursor) : c_(cursor), t_(cursor.Tokens()) {}
 
     bool AtHeading(size_t ahead = 0);
+    // The heading of a method's body, Owner.Name or Owner<T>.Name: never a nested routine.
+    bool AtMethodHeading();
     Heading Read(HeadingPlace place, bool lenient = false);
     // One heading after any visibility words; the final semicolon may be missing at the end of
     // the text.

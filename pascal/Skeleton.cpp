@@ -5,18 +5,11 @@
 #include "Generate.h"
 #include "HeadingReader.h"
 #include "Keys.h"
+#include "Words.h"
 
 namespace stubwright::pascal {
 
 namespace {
-
-// FPC in objfpc mode refuses an implementation whose calling convention differs from its
-// declaration's; the other directives belong to the declaration alone.
-constexpr std::string_view kCallingConventions[] = {
-    "cdecl",          "cppdecl",          "hardfloat",  "interrupt", "ms_abi_cdecl",
-    "ms_abi_default", "mwpascal",         "oldfpccall", "pascal",    "register",
-    "safecall",       "saveregisters",    "softfloat",  "stdcall",   "syscall",
-    "sysv_abi_cdecl", "sysv_abi_default", "vectorcall", "winapi"};
 
 // Any word of the directive, so that one chosen by a condition counts too.
 bool IsCallingConvention(const std::string& directive) {

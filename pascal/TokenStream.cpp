@@ -6,6 +6,7 @@
 #include "ConditionExpression.h"
 #include "Directive.h"
 #include "Switches.h"
+#include "Words.h"
 
 namespace stubwright::pascal {
 
@@ -39,7 +40,19 @@ SourcePosition TokenStream::PositionOf(const Token& token) const {
 }
 
 void TokenStream::Fail(const Token& token, const std::string& what) const {
-    throw ReadError(PositionOf(token), what);
+    // Code in a branch chosen for one compiler often stops another.
+    throw ReadError(PositionOf(token),
+                    what + (ConditionsOf(token).empty() ? std::string() : TakenBranchesHint()));
+}
+
+std::string TokenStream::TakenBranchesHint() const {
+    if (!passedOverBranches_) {
+        return {};
+    }
+    return std::string(" (read in the branches ") +
+           (symbols_.Target() == Compiler::Delphi ? "Delphi 12 for 64-bit Windows"
+                                                  : "Free Pascal 3.2.2 on this system") +
+           " takes; another compiler or other symbols take others)";
 }
 
 void TokenStream::RequireConditionsClosed() const {
@@ -59,7 +72,8 @@ size_t TokenStream::ConditionDepthAt(size_t offset) const {
 
 Token TokenStream::Fetch() {
     for (;;) {
-        Token token = Taken() || (branches_ == BranchReading::All && !takenOnly_)
+        const bool read = takenOnly_ ? Taken() : Read();
+        Token token = read
                           ? reading_.back()->Next()
                           : reading_.back()->NextDirective(takenOnly_ ? passedOverStatements_
                                                                      : passedOverDeclarations_);
@@ -113,6 +127,11 @@ void TokenStream::MarkDepth(const Token& directive) {
     depthMarks_.emplace_back(offset, openConditions_.size());
 }
 
+bool TokenStream::ReadsBranch(bool taken, bool outerRead) const {
+    return taken || (branches_ == BranchReading::All && outerRead &&
+                     reading_.back()->BranchHolds(kBranchWords));
+}
+
 bool TokenStream::Holds(const Token& directive) {
     const ConditionResult result = EvaluateConditionalDirective(directive.text, symbols_);
     if (result.holds) {
@@ -137,6 +156,8 @@ void TokenStream::Obey(const Token& token) {
             OpenCondition opened{token, Taken()};
             opened.taken = opened.outerTaken && Holds(token);
             opened.anyTaken = opened.taken;
+            opened.read = ReadsBranch(opened.taken, Read());
+            passedOverBranches_ = passedOverBranches_ || !opened.taken;
             openConditions_.push_back(opened);
             MarkDepth(token);
             return;
@@ -153,6 +174,9 @@ void TokenStream::Obey(const Token& token) {
             open.taken = open.outerTaken && !open.anyTaken &&
                          (directive.kind == DirectiveKind::Else || Holds(token));
             open.anyTaken = open.anyTaken || open.taken;
+            open.read = ReadsBranch(
+                open.taken, openConditions_.size() < 2 || openConditions_.rbegin()[1].read);
+            passedOverBranches_ = passedOverBranches_ || !open.taken;
             return;
         }
         case DirectiveKind::EndIf: {
@@ -171,8 +195,7 @@ void TokenStream::Obey(const Token& token) {
     }
     if (!Taken()) {
         // A branch not taken is read for what it declares; what it would switch, it does not.
-        if (directive.kind == DirectiveKind::Include && branches_ == BranchReading::All &&
-            !takenOnly_) {
+        if (directive.kind == DirectiveKind::Include && Read() && !takenOnly_) {
             Include(token, directive.argument, false);
         }
         return;

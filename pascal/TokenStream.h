@@ -85,7 +85,10 @@ public:
     std::string_view SourceText(int file) const {
         return sources_[static_cast<size_t>(file)]->Text();
     }
+    // A token inside a condition is said to be read in the configuration's branches.
     [[noreturn]] void Fail(const Token& token, const std::string& what) const;
+    // " (read in the branches ... takes ...)" once a branch was not taken, or empty.
+    std::string TakenBranchesHint() const;
     // Fails unless every {$IF...} read so far is closed.
     void RequireConditionsClosed() const;
     // Whether a branch not taken was passed over that holds declarations, not only statements.
@@ -100,6 +103,7 @@ private:
         bool outerTaken = true;  // every condition around it takes its branch
         bool taken = false;      // its current branch is taken
         bool anyTaken = false;   // one of its branches so far was taken
+        bool read = false;       // its current branch is read: taken, or read with the others
     };
 
     Token Fetch();
@@ -107,6 +111,10 @@ private:
     bool Holds(const Token& directive);
     bool Expand(const Token& word);
     bool Taken() const { return openConditions_.empty() || openConditions_.back().taken; }
+    bool Read() const { return openConditions_.empty() || openConditions_.back().read; }
+    // Whether the branch that starts here is read: taken, or holding what every branch is read
+    // for when the stream reads them all.
+    bool ReadsBranch(bool taken, bool outerRead) const;
     // An include file named in a branch not taken is not required to be there.
     void Include(const Token& directive, const std::string& name, bool required);
     void NewSnapshot(Conditions conditions);
@@ -133,6 +141,7 @@ private:
     bool takenOnly_ = false;
     bool nestedComments_ = true;
     bool macros_ = false;
+    bool passedOverBranches_ = false;
     std::vector<std::string> notes_;
 };
 

@@ -1,5 +1,7 @@
 #include "Tokenizer.h"
 
+#include "Directive.h"
+
 namespace stubwright::pascal {
 
 namespace {
@@ -46,8 +48,12 @@ void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* w
                          bool nests) {
     const int line = line_;
     const int column = static_cast<int>(at_ - lineStart_) + 1;
-    const std::optional<size_t> end =
-        CommentEnd(opening, closing, nests);
+    // A comment whose nesting never closes is read as the modes without nesting read it: the
+    // unit is meant for one of them.
+    std::optional<size_t> end = CommentEnd(opening, closing, nests);
+    if (!end && nests) {
+        end = CommentEnd(opening, closing, false);
+    }
     if (!end) {
         Fail(line, column, std::string(what) + " is not closed");
     }
@@ -198,7 +204,8 @@ Token Tokenizer::ReadNumber(size_t start, int line, int column) {
     return Make(TokenKind::Number, start, line, column);
 }
 
-Token Tokenizer::NextDirective(bool& sawWord) {
+Token Tokenizer::NextDirective(bool& sawWord, std::span<const std::string_view> watched,
+                               bool* sawWatched) {
     for (;;) {
         const char c = At(at_);
         if (at_ >= text_.size() || (c == '{' && At(at_ + 1) == '$') ||
@@ -225,9 +232,49 @@ Token Tokenizer::NextDirective(bool& sawWord) {
                 ++end;
             }
             sawWord = true;
+            if (sawWatched != nullptr) {
+                const std::string_view word = text_.substr(at_, end - at_);
+                for (const std::string_view watch : watched) {
+                    *sawWatched = *sawWatched || SameWord(word, watch);
+                }
+            }
             at_ = end;
         } else {
             Advance(1);
+        }
+    }
+}
+
+bool Tokenizer::BranchHolds(std::span<const std::string_view> words) const {
+    Tokenizer scan(*this);
+    int depth = 0;
+    for (;;) {
+        bool sawWord = false;
+        bool sawWatched = false;
+        const Token token = scan.NextDirective(sawWord, words, &sawWatched);
+        if (sawWatched) {
+            return true;
+        }
+        if (token.kind == TokenKind::End) {
+            return false;
+        }
+        switch (ClassifyDirective(token.text).kind) {
+            case DirectiveKind::If:
+                ++depth;
+                break;
+            case DirectiveKind::ElseIf:
+            case DirectiveKind::Else:
+                if (depth == 0) {
+                    return false;
+                }
+                break;
+            case DirectiveKind::EndIf:
+                if (depth-- == 0) {
+                    return false;
+                }
+                break;
+            default:
+                break;
         }
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,13 @@ public:
     Token Next();
     // The next directive, or the end, passing over everything else as the compiler does in a
     // branch it does not take: comments count, a string ends at its quote or its line, and
-    // nothing is refused. sawWord tells whether a word was passed over.
-    Token NextDirective(bool& sawWord);
+    // nothing is refused. sawWord tells whether a word was passed over, sawWatched whether one
+    // of the watched words was.
+    Token NextDirective(bool& sawWord, std::span<const std::string_view> watched = {},
+                        bool* sawWatched = nullptr);
+    // Whether the branch of a condition that starts here, up to its next {$ELSE}, {$ELSEIF} or
+    // {$ENDIF}, holds one of words, the branches nested in it included. Reads nothing.
+    bool BranchHolds(std::span<const std::string_view> words) const;
     std::string_view Text() const { return text_; }
     // In the modes fpc and objfpc comments nest; in the others the first closing ends them.
     void SetNestedComments(bool nested) { nestedComments_ = nested; }

@@ -39,9 +39,14 @@ void TypeReader::ReadVarSection(int owner, bool member) {
         c_.ExpectSymbol(":");
         c_.SkipToSemicolon(member);
         // In a class, "public" after a field starts a section.
-        c_.SkipTrailingDirectives(member
-                                      ? std::span<const std::string_view>(kProceduralTypeDirectives)
-                                      : std::span<const std::string_view>(kVarDirectives));
+        const std::span<const std::string_view> directives =
+            member ? std::span<const std::string_view>(kProceduralTypeDirectives)
+                   : std::span<const std::string_view>(kVarDirectives);
+        // P: procedure; cdecl = nil; gives the variable its value after its convention.
+        while (c_.AtDirectiveWord(directives) ||
+               (!member && OneOf(t_.Peek(), directives) && c_.AtSymbol("=", 1))) {
+            c_.SkipToSemicolon();
+        }
     }
 }
 

@@ -173,13 +173,17 @@ void UnitReader::ReadRoutine(bool topLevel) {
             if (ReadSharedSection(false)) {
                 continue;
             }
-            if (headings_.AtHeading()) {
+            if (headings_.AtHeading() && !headings_.AtMethodHeading()) {
                 ReadRoutine(false);
                 continue;
             }
             if (c_.AtWord("begin") || c_.AtWord("asm")) {
                 SkipCompound();
                 break;
+            }
+            if (headings_.AtHeading() || t_.Peek().kind == TokenKind::End ||
+                OneOf(t_.Peek(), {"initialization", "finalization", "end"})) {
+                t_.Fail(start, "no body follows this heading" + t_.TakenBranchesHint());
             }
             c_.Unexpected(t_.Peek(), "'begin'");
         }

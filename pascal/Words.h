@@ -106,6 +106,23 @@ inline constexpr std::string_view kReserved[] = {"and",
                                                  "with",
                                                  "xor"};
 
+// FPC in objfpc mode refuses an implementation whose calling convention differs from its
+// declaration's; the other directives belong to the declaration alone.
+inline constexpr std::string_view kCallingConventions[] = {
+    "cdecl",          "cppdecl",          "hardfloat",  "interrupt", "ms_abi_cdecl",
+    "ms_abi_default", "mwpascal",         "oldfpccall", "pascal",    "register",
+    "safecall",       "saveregisters",    "softfloat",  "stdcall",   "syscall",
+    "sysv_abi_cdecl", "sysv_abi_default", "vectorcall", "winapi"};
+
+// What makes a branch not taken worth reading with the others: it declares a routine or gives
+// one its calling convention.
+inline constexpr std::string_view kBranchWords[] = {
+    "procedure",      "function",         "constructor", "destructor", "operator",
+    "cdecl",          "cppdecl",          "hardfloat",   "interrupt",  "ms_abi_cdecl",
+    "ms_abi_default", "mwpascal",         "oldfpccall",  "pascal",     "register",
+    "safecall",       "saveregisters",    "softfloat",   "stdcall",    "syscall",
+    "sysv_abi_cdecl", "sysv_abi_default", "vectorcall",  "winapi"};
+
 // One of kReserved, found by its length first.
 bool IsReserved(const Token& token);
 
