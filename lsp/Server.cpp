@@ -6,6 +6,7 @@
 #include "CodeActions.h"
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
+#include "Settings.h"
 #include "Uri.h"
 
 namespace stubwright::lsp {
@@ -178,6 +179,8 @@ void Server::Dispatch(const std::string& method, const json& params,
             DidChange(params);
         } else if (method == "textDocument/didClose") {
             DidClose(params);
+        } else if (method == "workspace/didChangeConfiguration") {
+            DidChangeConfiguration(params);
         }
         return;  // initialized, $/ notifications and any other are not for this server
     }
@@ -204,6 +207,13 @@ json Server::Initialize(const json& params) {
         capabilities.is_object() ? capabilities.value("general", json::object()) : json::object();
     const json offered =
         general.is_object() ? general.value("positionEncodings", json::array()) : json::array();
+    if (params.contains("initializationOptions")) {
+        if (const std::string error =
+                ReadSettings(params.at("initializationOptions"), configuration_);
+            !error.empty()) {
+            log_ << "stubwright-lsp: initializationOptions: " << error << '\n';
+        }
+    }
     encoding_ = PositionEncoding::Utf16;
     if (offered.is_array()) {
         for (const json& name : offered) {
@@ -219,6 +229,21 @@ json Server::Initialize(const json& params) {
           {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}}}},
         {"serverInfo", {{"name", "stubwright-lsp"}, {"version", version_}}},
     };
+}
+
+void Server::DidChangeConfiguration(const json& params) {
+    if (!params.is_object() || !params.contains("settings")) {
+        return;
+    }
+    if (const std::string error = ReadSettings(params.at("settings"), configuration_);
+        !error.empty()) {
+        log_ << "stubwright-lsp: settings: " << error << '\n';
+        return;
+    }
+    for (auto& [uri, document] : documents_) {
+        Analyse(uri, document);
+        Publish(uri, document);
+    }
 }
 
 void Server::DidOpen(const json& params) {
@@ -290,16 +315,24 @@ void Server::Analyse(const std::string& uri, Document& document) {
     };
     const std::string name = document.path.empty() ? uri : document.path;
     if (document.path.empty()) {
-        document.analysis = std::make_unique<UnitAnalysis>(document.text, name, nullptr);
+        document.analysis =
+            std::make_unique<UnitAnalysis>(document.text, name, nullptr, configuration_);
         document.includes.clear();
     } else {
         const std::string folder =
             pascal::Utf8FromPath(pascal::PathFromUtf8(document.path).parent_path());
         EditorIncludeFinder includes(folder, openText);
-        document.analysis = std::make_unique<UnitAnalysis>(document.text, name, &includes);
+        document.analysis =
+            std::make_unique<UnitAnalysis>(document.text, name, &includes, configuration_);
         document.includes = includes.Read();
     }
     const UnitAnalysis& unit = *document.analysis;
+    if (unit.Notes() != document.notes) {
+        for (const std::string& note : unit.Notes()) {
+            log_ << "stubwright-lsp: " << note << '\n';
+        }
+        document.notes = unit.Notes();
+    }
     if (unit.Error().empty()) {
         document.hints.clear();
         for (const MissingMethod& method : unit.Missing()) {

@@ -14,6 +14,7 @@
 
 #include "Hints.h"
 #include "TextPositions.h"
+#include "ReadConfiguration.h"
 #include "UnitAnalysis.h"
 
 namespace stubwright::lsp {
@@ -44,6 +45,7 @@ private:
         std::vector<std::string> includes;       // normal paths of the include files it read
         std::vector<Hint> hints;                 // as last read, moved with the text since
         std::string error;                       // why the text cannot be read, as last logged
+        std::vector<std::string> notes;          // what the reading passed over, as last logged
     };
 
     void Dispatch(const std::string& method, const nlohmann::json& params,
@@ -53,6 +55,7 @@ private:
     void DidOpen(const nlohmann::json& params);
     void DidChange(const nlohmann::json& params);
     void DidClose(const nlohmann::json& params);
+    void DidChangeConfiguration(const nlohmann::json& params);
 
     void Analyse(const std::string& uri, Document& document);
     // Reads again the open documents that include the one at path.
@@ -73,6 +76,7 @@ private:
     int exitStatus_ = 1;
     PositionEncoding encoding_ = PositionEncoding::Utf16;
     std::map<std::string, Document> documents_;  // by URI
+    pascal::ReadConfiguration configuration_;
 };
 
 }  // namespace stubwright::lsp

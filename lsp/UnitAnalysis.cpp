@@ -5,10 +5,11 @@
 namespace stubwright::lsp {
 
 UnitAnalysis::UnitAnalysis(std::string text, const std::string& path,
-                           pascal::IncludeFinder* includes)
+                           pascal::IncludeFinder* includes,
+                           const pascal::ReadConfiguration& configuration)
     : text_(std::move(text)), lines_(text_) {
     try {
-        plan_ = std::make_unique<pascal::CompletionPlan>(text_, path, includes);
+        plan_ = std::make_unique<pascal::CompletionPlan>(text_, path, includes, configuration);
     } catch (const pascal::ReadError& error) {
         error_ = error.Message();
         return;
@@ -47,6 +48,11 @@ UnitAnalysis::UnitAnalysis(std::string text, const std::string& path,
             types_[static_cast<std::size_t>(slot)].methods.push_back(index);
         }
     }
+}
+
+const std::vector<std::string>& UnitAnalysis::Notes() const {
+    static const std::vector<std::string> none;
+    return plan_ ? plan_->Notes() : none;
 }
 
 std::vector<pascal::Insertion> UnitAnalysis::InsertionsFor(

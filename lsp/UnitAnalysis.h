@@ -32,13 +32,16 @@ struct TypeWithMissing {
 class UnitAnalysis {
 public:
     // Never throws: a text that cannot be read has an error and nothing missing.
-    UnitAnalysis(std::string text, const std::string& path, pascal::IncludeFinder* includes);
+    UnitAnalysis(std::string text, const std::string& path, pascal::IncludeFinder* includes,
+                 const pascal::ReadConfiguration& configuration = {});
     UnitAnalysis(const UnitAnalysis&) = delete;
     UnitAnalysis& operator=(const UnitAnalysis&) = delete;
 
     const std::string& Text() const { return text_; }
     const LineIndex& Lines() const { return lines_; }
     const std::string& Error() const { return error_; }
+    // What the reading passed over or could not decide, for the log.
+    const std::vector<std::string>& Notes() const;
     const std::vector<MissingMethod>& Missing() const { return missing_; }
     const std::vector<TypeWithMissing>& Types() const { return types_; }
     // methods are indices into Missing(), in declaration order.

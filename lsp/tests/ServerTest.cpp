@@ -60,8 +60,12 @@ public:
     std::vector<json> Notify(const std::string& method, const json& params = json::object()) {
         return Send({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});
     }
-    json Initialize(const json& capabilities = json::object()) {
-        const json answer = Request("initialize", {{"capabilities", capabilities}});
+    json Initialize(const json& capabilities = json::object(), const json& options = nullptr) {
+        json params = {{"capabilities", capabilities}};
+        if (!options.is_null()) {
+            params["initializationOptions"] = options;
+        }
+        const json answer = Request("initialize", params);
         Notify("initialized");
         return answer;
     }
@@ -378,6 +382,42 @@ TEST_F(ServerTest, ReadsIncludesBesideTheUnitAndTheirUnsavedTextFirst) {
     Notify("textDocument/didClose", {{"textDocument", {{"uri", includeUri}}}});
     EXPECT_NE(addedBodies().find("procedure TMain.Saved;"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace stubwright::lsp
+
+namespace stubwright::lsp {
+namespace {
+
+// A unit that reads only where a symbol is defined.
+std::string UnitNeeding(const std::string& symbol) {
+    return "unit c;\n{$mode objfpc}\ninterface\n{$IFNDEF " + symbol + "} Stop, " + symbol +
+           " is needed. {$ENDIF}\ntype\n  TMain = class\n    procedure Sum;\n  end;\n"
+           "implementation\nend.\n";
+}
+
+TEST_F(ServerTest, ReadsForTheCompilerAndSymbolsItsSettingsName) {
+    Initialize(json::object(), {{"define", {"EXTRA"}}});
+    EXPECT_EQ(Open(UnitNeeding("EXTRA")).size(), 1u);
+    EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w.pas").empty());
+
+    // Each open unit is read again for the new settings.
+    const std::vector<json> published = Notify(
+        "workspace/didChangeConfiguration", {{"settings", {{"stubwright", {{"compiler", "delphi"}}}}}});
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(published[1]["params"]["diagnostics"].size(), 1u);
+    EXPECT_TRUE(Open(UnitNeeding("EXTRA"), "file:///e.pas").empty());
+
+    Notify("workspace/didChangeConfiguration",
+           {{"settings", {{"compiler", "delphi"}, {"undefine", {"MSWINDOWS"}}}}});
+    EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w2.pas").empty());
+
+    // A setting that cannot be taken is logged and changes nothing.
+    EXPECT_TRUE(
+        Notify("workspace/didChangeConfiguration", {{"settings", {{"define", {"1X"}}}}}).empty());
+    EXPECT_NE(log_.str().find("settings: \"define\""), std::string::npos);
+    EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w3.pas").empty());
 }
 
 }  // namespace
