@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "CompleteCommand.h"
 #include "DeclarationReader.h"
+#include "HeadingReader.h"
 #include "Generate.h"
 #include "LineBreaks.h"
 #include "MethodDescription.h"
@@ -66,7 +67,12 @@ int RunFrom(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         text += pascal::DeclarationLine(method);
         text += lineBreak;
     }
-    if (!declarationOnly) {
+    const char* const bodiless = pascal::HasDirective(method, "abstract")   ? "abstract"
+                                 : pascal::HasDirective(method, "external") ? "external"
+                                                                            : nullptr;
+    if (bodiless != nullptr && !declarationOnly) {
+        err << "stubwright-cli: the declaration is " << bodiless << ": it has no body to write\n";
+    } else if (!declarationOnly) {
         text +=
             pascal::SkeletonText(method, ownerName, pascal::FreeLocalNames(method, {}), lineBreak);
     }

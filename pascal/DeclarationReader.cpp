@@ -7,7 +7,8 @@ namespace stubwright::pascal {
 DeclarationReading ReadFirstDeclaration(std::string_view text) {
     DeclarationReading reading;
     try {
-        TokenStream tokens(text, "", nullptr);
+        // Every branch: a directive chosen by a condition keeps its condition.
+        TokenStream tokens(text, "", nullptr, {}, BranchReading::All);
         TokenCursor cursor(tokens);
         reading.method = HeadingReader(cursor).ReadLone();
     } catch (const ReadError& error) {

@@ -43,6 +43,7 @@ struct MethodDeclaration {
     std::string owner;
     std::string name;            // an operator's symbol or word for an operator
     std::string typeParameters;  // a generic method's <T,U>, names only
+    std::string writtenTypeParameters;  // as written, constraints and all: <T: class; U>
     bool hasParameterList = false;
     std::vector<ParameterDeclaration> parameters;
     std::string resultName;  // an operator's named result

@@ -20,6 +20,24 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
 }
 
+// Blanks, tabs and line breaks as one blank; none after "<" or before ">".
+std::string CollapsedBlanks(std::string_view text) {
+    std::string collapsed;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            blank = true;
+            continue;
+        }
+        if (blank && !collapsed.empty() && collapsed.back() != '<' && c != '>') {
+            collapsed += ' ';
+        }
+        blank = false;
+        collapsed += c;
+    }
+    return collapsed;
+}
+
 // Holds a conditional directive, and every one it opens closes inside it.
 bool HoldsBalancedConditions(std::string_view text) {
     Tokenizer tokens(text, 0, "");
@@ -75,15 +93,27 @@ std::string WithinConditions(const std::string& text, std::span<const ConditionF
 }  // namespace
 
 bool HasDirective(const MethodDeclaration& method, std::string_view word) {
+    // Any word outside quotes: [external name 'x'] is the old form of a directive, and the
+    // compiler takes several without semicolons between them (cdecl external 'c').
     return std::any_of(
         method.directives.begin(), method.directives.end(), [word](const std::string& directive) {
-            // [external name 'x'] is the old form of a directive.
-            const size_t start = directive.find_first_not_of("[ ");
-            if (start == std::string::npos) {
-                return false;
+            bool quoted = false;
+            size_t start = 0;
+            for (size_t at = 0; at <= directive.size(); ++at) {
+                const char c = at < directive.size() ? directive[at] : ' ';
+                const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+                if (c == '\'') {
+                    quoted = !quoted;
+                }
+                if (!letter || quoted) {
+                    if (at > start &&
+                        SameWord(std::string_view(directive).substr(start, at - start), word)) {
+                        return true;
+                    }
+                    start = at + 1;
+                }
             }
-            const size_t end = directive.find_first_of(" \t'(,]", start);
-            return SameWord(std::string_view(directive).substr(start, end - start), word);
+            return false;
         });
 }
 
@@ -118,8 +148,8 @@ bool HeadingReader::AtMethodHeading() {
            (IsSymbol(afterName, ".") || IsSymbol(afterName, "<"));
 }
 
-std::string HeadingReader::ReadTypeParameters() {
-    c_.ExpectSymbol("<");
+std::string HeadingReader::ReadTypeParameters(std::string* written) {
+    const Token opening = c_.ExpectSymbol("<");
     std::string names;
     int depth = 1;
     bool expectName = true;
@@ -132,6 +162,11 @@ std::string HeadingReader::ReadTypeParameters() {
             ++depth;
         } else if (IsSymbol(token, ">")) {
             if (--depth == 0) {
+                if (written != nullptr && token.file == opening.file) {
+                    *written = CollapsedBlanks(t_.SourceText(token.file)
+                                                   .substr(opening.offset,
+                                                           token.offset + 1 - opening.offset));
+                }
                 break;
             }
         } else if (depth == 1) {
@@ -253,11 +288,14 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
         }
         const Token name = c_.ExpectName("a name");
         part = name.text;
-        const std::string typeParameters = c_.AtSymbol("<") ? ReadTypeParameters() : std::string();
+        std::string written;
+        const std::string typeParameters =
+            c_.AtSymbol("<") ? ReadTypeParameters(&written) : std::string();
         if (!c_.AtSymbol(".")) {
             method.name = part;
             method.nameSpan = SpanOf(name, name);
             method.typeParameters = typeParameters;
+            method.writtenTypeParameters = written;
             break;
         }
         t_.Next();

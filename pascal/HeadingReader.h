@@ -29,8 +29,8 @@ public:
     // One heading after any visibility words; the final semicolon may be missing at the end of
     // the text.
     MethodDeclaration ReadLone();
-    // <T, U: class> of a type or method, as <T,U>: names only.
-    std::string ReadTypeParameters();
+    // <T, U: class> of a type or method, as <T,U>: names only; written takes it as written.
+    std::string ReadTypeParameters(std::string* written = nullptr);
 
 private:
     void ReadParameters(MethodDeclaration& method);

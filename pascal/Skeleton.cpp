@@ -115,7 +115,12 @@ std::string ParameterListText(const MethodDeclaration& method, bool withDefaults
 }
 
 std::string DeclarationLine(const MethodDeclaration& method) {
-    std::string text = KindWords(method) + ' ' + NameWithOwner(method, {}) +
+    // The declaration keeps the constraints, which the body's heading may not repeat.
+    const std::string name =
+        method.writtenTypeParameters.empty()
+            ? NameWithOwner(method, {})
+            : method.name + method.writtenTypeParameters;
+    std::string text = KindWords(method) + ' ' + name +
                        ParameterListText(method, true) + ResultPart(method) + ';';
     for (const std::string& directive : method.directives) {
         text += ' ';

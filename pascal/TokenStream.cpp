@@ -41,8 +41,9 @@ SourcePosition TokenStream::PositionOf(const Token& token) const {
 
 void TokenStream::Fail(const Token& token, const std::string& what) const {
     // Code in a branch chosen for one compiler often stops another.
-    throw ReadError(PositionOf(token),
-                    what + (ConditionsOf(token).empty() ? std::string() : TakenBranchesHint()));
+    const std::string hint = TakenBranchesHint();
+    const bool hinted = ConditionsOf(token).empty() || what.find(hint) != std::string::npos;
+    throw ReadError(PositionOf(token), hinted ? what : what + hint);
 }
 
 std::string TokenStream::TakenBranchesHint() const {
