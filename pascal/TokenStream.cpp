@@ -47,7 +47,7 @@ void TokenStream::Fail(const Token& token, const std::string& what) const {
 }
 
 std::string TokenStream::TakenBranchesHint() const {
-    if (!passedOverBranches_) {
+    if (!choseBranches_) {
         return {};
     }
     return std::string(" (read in the branches ") +
@@ -134,6 +134,7 @@ bool TokenStream::ReadsBranch(bool taken, bool outerRead) const {
 }
 
 bool TokenStream::Holds(const Token& directive) {
+    choseBranches_ = true;
     const ConditionResult result = EvaluateConditionalDirective(directive.text, symbols_);
     if (result.holds) {
         return *result.holds;
@@ -158,7 +159,6 @@ void TokenStream::Obey(const Token& token) {
             opened.taken = opened.outerTaken && Holds(token);
             opened.anyTaken = opened.taken;
             opened.read = ReadsBranch(opened.taken, Read());
-            passedOverBranches_ = passedOverBranches_ || !opened.taken;
             openConditions_.push_back(opened);
             MarkDepth(token);
             return;
@@ -177,7 +177,6 @@ void TokenStream::Obey(const Token& token) {
             open.anyTaken = open.anyTaken || open.taken;
             open.read = ReadsBranch(
                 open.taken, openConditions_.size() < 2 || openConditions_.rbegin()[1].read);
-            passedOverBranches_ = passedOverBranches_ || !open.taken;
             return;
         }
         case DirectiveKind::EndIf: {

@@ -87,7 +87,7 @@ public:
     }
     // A token inside a condition is said to be read in the configuration's branches.
     [[noreturn]] void Fail(const Token& token, const std::string& what) const;
-    // " (read in the branches ... takes ...)" once a branch was not taken, or empty.
+    // " (read in the branches ... takes ...)" once a condition was evaluated, or empty.
     std::string TakenBranchesHint() const;
     // Fails unless every {$IF...} read so far is closed.
     void RequireConditionsClosed() const;
@@ -141,7 +141,7 @@ private:
     bool takenOnly_ = false;
     bool nestedComments_ = true;
     bool macros_ = false;
-    bool passedOverBranches_ = false;
+    bool choseBranches_ = false;  // a condition was evaluated
     std::vector<std::string> notes_;
 };
 

@@ -1,10 +1,13 @@
 // Feeds any bytes to the reader, as a unit to complete and as a declaration. It must never
 // crash; a unit it completes must be its input with whole lines added, which a second run
-// leaves alone; a declaration written back must read back the same.
+// leaves alone, and which holds no second body of any method in any configuration; a
+// declaration written back must read back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +15,7 @@
 #include "DeclarationReader.h"
 #include "ReadError.h"
 #include "Skeleton.h"
+#include "UnitReader.h"
 
 namespace stubwright::pascal {
 namespace {
@@ -64,6 +68,45 @@ bool InputLinesKept(std::string_view input, std::string_view output) {
     return true;
 }
 
+// How many bodies each method has, as the compiler reads the unit with symbol defined (or none);
+// empty when the unit cannot be read so.
+std::optional<std::map<std::string, int>> BodiesByMethod(std::string_view text,
+                                                         const char* symbol) {
+    SomeIncludes includes;
+    ReadConfiguration configuration;
+    if (symbol != nullptr) {
+        configuration.defines.emplace_back(symbol);
+    }
+    try {
+        TokenStream tokens(text, "fuzz", &includes, configuration, BranchReading::Taken);
+        UnitDeclarations unit;
+        UnitReader(tokens, unit).ReadUnit();
+        std::map<std::string, int> counts;
+        for (const MethodBody& body : unit.bodies) {
+            ++counts[body.key];
+        }
+        return counts;
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+}
+
+// A method that had a body gets none more, and one without gets one, whichever symbols decide.
+void CheckNoSecondBody(std::string_view input, std::string_view output) {
+    for (const char* symbol : {static_cast<const char*>(nullptr), "X", "Y"}) {
+        const auto before = BodiesByMethod(input, symbol);
+        const auto after = BodiesByMethod(output, symbol);
+        if (!before || !after) {
+            continue;
+        }
+        for (const auto& [method, count] : *after) {
+            const auto had = before->find(method);
+            Check(count <= std::max(had == before->end() ? 0 : had->second, 1),
+                  "no method gets a second body");
+        }
+    }
+}
+
 void CompleteOnce(std::string_view input) {
     SomeIncludes includes;
     Completion completion;
@@ -83,6 +126,7 @@ void CompleteOnce(std::string_view input) {
     Check(InputLinesKept(input, completion.text), "every input line is kept, in order");
     Check(CompleteUnit(completion.text, "fuzz", &includes).text == completion.text,
           "a second run adds nothing");
+    CheckNoSecondBody(input, completion.text);
 }
 
 void ReadDeclarationOnce(std::string_view input) {
