@@ -52,7 +52,6 @@ struct MethodDeclaration {
     Mode mode = Mode::Unset;              // the mode the declaration was read in
     Conditions conditions;
     int ownerType = -1;  // index in UnitDeclarations::types, or -1
-    SourcePosition where;
     SourceSpan nameSpan;     // the name after any owner, or the operator
     SourceSpan headingSpan;  // from its first word to the semicolon before its directives
 };

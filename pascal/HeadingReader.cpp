@@ -233,7 +233,6 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
     Heading heading;
     MethodDeclaration& method = heading.method;
     const Token start = t_.Peek();
-    method.where = t_.PositionOf(start);
     method.conditions = t_.ConditionsOf(start);
     method.mode = t_.CurrentMode();
     for (;;) {

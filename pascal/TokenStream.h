@@ -2,6 +2,7 @@
 // directives followed, and every token marked with the conditional directives around it.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,19 +33,17 @@ public:
                 const ReadConfiguration& configuration = {},
                 BranchReading reading = BranchReading::Taken);
 
+    // The reference stays good until the token is taken: a deque keeps its elements in place.
     const Token& Peek(size_t ahead = 0) {
-        while (ahead_.size() - head_ <= ahead) {
+        while (ahead_.size() <= ahead) {
             ahead_.push_back(Fetch());
         }
-        return ahead_[head_ + ahead];
+        return ahead_[ahead];
     }
     Token Next() {
         Peek();
-        previous_ = ahead_[head_++];
-        if (head_ == ahead_.size()) {
-            ahead_.clear();
-            head_ = 0;
-        }
+        previous_ = ahead_.front();
+        ahead_.pop_front();
         return previous_;
     }
     // While held, only the taken branches are read, whatever the stream reads otherwise: the
@@ -126,8 +125,7 @@ private:
     std::vector<Tokenizer*> reading_;  // the unit, then the include files open inside it
     std::vector<size_t>
         includeEnds_;  // for each open include, where its directive ends in the unit
-    std::vector<Token> ahead_;  // from head_ on: the tokens peeked and not yet taken
-    size_t head_ = 0;
+    std::deque<Token> ahead_;  // the tokens peeked and not yet taken
     Token previous_;
     std::vector<Conditions> snapshots_;
     std::vector<OpenCondition> openConditions_;
