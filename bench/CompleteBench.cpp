@@ -53,6 +53,13 @@ void AddBodies(benchmark::State& state) {
     Complete(state, GeneratedUnit(static_cast<int>(state.range(0)) / 12 * 33, Bodies::None));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(AddBodies)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(AddBodies)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -59,9 +59,11 @@ inline std::string GeneratedUnit(int lines, Bodies bodies = Bodies::EverySecond)
 
 // One class of the given number of methods, none of them with a body.
 inline std::string OneClassUnit(int methods) {
-    std::string text = "unit Big;\n{$mode objfpc}{$H+}\ninterface\ntype\n  TBig = class\n  public\n";
+    std::string text =
+        "unit Big;\n{$mode objfpc}{$H+}\ninterface\ntype\n  TBig = class\n  public\n";
     for (int method = 0; method < methods; ++method) {
-        text += "    procedure Method" + std::to_string(method) + "(A: Integer; const S: string);\n";
+        text +=
+            "    procedure Method" + std::to_string(method) + "(A: Integer; const S: string);\n";
     }
     return text + "  end;\n\nimplementation\n\nend.\n";
 }

@@ -16,10 +16,10 @@
 
 namespace {
 
+using nlohmann::json;
 using stubwright::bench::Bodies;
 using stubwright::bench::GeneratedUnit;
 using stubwright::bench::OneClassUnit;
-using nlohmann::json;
 
 constexpr double kLimit = 6.0;
 constexpr int kRuns = 7;
@@ -72,9 +72,8 @@ class OpenUnit {
 public:
     explicit OpenUnit(const std::string& unit)
         : server_([](const std::string&) {}, log_, "growth") {
-        Receive({{"id", 1},
-                 {"method", "initialize"},
-                 {"params", {{"capabilities", json::object()}}}});
+        Receive(
+            {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
         Receive({{"method", "textDocument/didOpen"},
                  {"params",
                   {{"textDocument",
@@ -95,7 +94,8 @@ private:
         return {{"method", "textDocument/didChange"},
                 {"params",
                  {{"textDocument", {{"uri", kUri}, {"version", ++version_}}},
-                  {"contentChanges", {{{"range", {{"start", start}, {"end", stop}}}, {"text", text}}}}}}};
+                  {"contentChanges",
+                   {{{"range", {{"start", start}, {"end", stop}}}, {"text", text}}}}}}};
     }
     void Receive(json message) {
         message["jsonrpc"] = "2.0";

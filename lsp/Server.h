@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Hints.h"
-#include "TextPositions.h"
 #include "ReadConfiguration.h"
+#include "TextPositions.h"
 #include "UnitAnalysis.h"
 
 namespace stubwright::lsp {

@@ -41,8 +41,8 @@ struct MethodDeclaration {
     // The owner as the implementation's heading names it (TOuter.TInner; TBox<T> in delphi
     // mode), or empty.
     std::string owner;
-    std::string name;            // an operator's symbol or word for an operator
-    std::string typeParameters;  // a generic method's <T,U>, names only
+    std::string name;                   // an operator's symbol or word for an operator
+    std::string typeParameters;         // a generic method's <T,U>, names only
     std::string writtenTypeParameters;  // as written, constraints and all: <T: class; U>
     bool hasParameterList = false;
     std::vector<ParameterDeclaration> parameters;
@@ -51,7 +51,7 @@ struct MethodDeclaration {
     std::vector<std::string> directives;  // each as written, without its semicolon
     Mode mode = Mode::Unset;              // the mode the declaration was read in
     Conditions conditions;
-    int ownerType = -1;  // index in UnitDeclarations::types, or -1
+    int ownerType = -1;      // index in UnitDeclarations::types, or -1
     SourceSpan nameSpan;     // the name after any owner, or the operator
     SourceSpan headingSpan;  // from its first word to the semicolon before its directives
 };

@@ -15,6 +15,13 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
         return std::nullopt;
     }
     std::string text;
+    // One read into room for the whole file where its size is known; a pipe grows as it comes.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size < (std::uintmax_t{1} << 40)) {
+        text.resize(static_cast<size_t>(size));
+        text.resize(std::fread(text.data(), 1, text.size(), file));
+    }
     char buffer[65536];
     for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
         text.append(buffer, got);

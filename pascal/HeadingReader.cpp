@@ -163,9 +163,9 @@ std::string HeadingReader::ReadTypeParameters(std::string* written) {
         } else if (IsSymbol(token, ">")) {
             if (--depth == 0) {
                 if (written != nullptr && token.file == opening.file) {
-                    *written = CollapsedBlanks(t_.SourceText(token.file)
-                                                   .substr(opening.offset,
-                                                           token.offset + 1 - opening.offset));
+                    *written = CollapsedBlanks(
+                        t_.SourceText(token.file)
+                            .substr(opening.offset, token.offset + 1 - opening.offset));
                 }
                 break;
             }
@@ -233,7 +233,9 @@ Heading HeadingReader::Read(HeadingPlace place, bool lenient) {
     Heading heading;
     MethodDeclaration& method = heading.method;
     const Token start = t_.Peek();
-    method.conditions = t_.ConditionsOf(start);
+    if (start.conditions != 0) {
+        method.conditions = t_.ConditionsOf(start);
+    }
     method.mode = t_.CurrentMode();
     for (;;) {
         if (c_.AtWord("class")) {
@@ -347,7 +349,7 @@ void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place
                                    bool afterSemicolon) {
     while (AtDirective(place)) {
         const Token first = t_.Peek();
-        const Conditions& conditions = t_.ConditionsOf(first);
+        const Conditions conditions = first.conditions == 0 ? Conditions() : t_.ConditionsOf(first);
         std::string directive = lenient ? c_.ReadText({";", {}}, "';'") : c_.ReadText({";"}, "';'");
         // A directive chosen by a condition, as {$IFDEF WINDOWS}stdcall{$ELSE}cdecl{$ENDIF},
         // is kept as written, conditions and all, when they close inside it.
@@ -365,8 +367,7 @@ void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place
                 // {$IFDEF X} cdecl; {$ELSE} register; {$ENDIF}: each directive keeps the
                 // conditions it stands in, with its semicolon inside them.
                 directive = WithinConditions(
-                    directive + ";",
-                    std::span(conditions).subspan(method.conditions.size()));
+                    directive + ";", std::span(conditions).subspan(method.conditions.size()));
             }
         }
         method.directives.push_back(std::move(directive));

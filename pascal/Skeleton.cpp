@@ -116,12 +116,11 @@ std::string ParameterListText(const MethodDeclaration& method, bool withDefaults
 
 std::string DeclarationLine(const MethodDeclaration& method) {
     // The declaration keeps the constraints, which the body's heading may not repeat.
-    const std::string name =
-        method.writtenTypeParameters.empty()
-            ? NameWithOwner(method, {})
-            : method.name + method.writtenTypeParameters;
-    std::string text = KindWords(method) + ' ' + name +
-                       ParameterListText(method, true) + ResultPart(method) + ';';
+    const std::string name = method.writtenTypeParameters.empty()
+                                 ? NameWithOwner(method, {})
+                                 : method.name + method.writtenTypeParameters;
+    std::string text =
+        KindWords(method) + ' ' + name + ParameterListText(method, true) + ResultPart(method) + ';';
     for (const std::string& directive : method.directives) {
         text += ' ';
         text += DirectiveWithSemicolon(directive);

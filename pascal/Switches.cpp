@@ -12,12 +12,12 @@ struct LongSwitch {
     char letter;
 };
 constexpr LongSwitch kLongSwitches[] = {
-    {"rangechecks", 'R'},    {"overflowchecks", 'Q'}, {"iochecks", 'I'},
-    {"longstrings", 'H'},    {"assertions", 'C'},     {"typedaddress", 'T'},
-    {"booleval", 'B'},       {"extendedsyntax", 'X'}, {"writeableconst", 'J'},
-    {"debuginfo", 'D'},      {"localsymbols", 'L'},   {"stackframes", 'W'},
-    {"openstrings", 'P'},    {"varstringchecks", 'V'}, {"optimization", 'O'},
-    {"typeinfo", 'M'},       {"referenceinfo", 'Y'},  {"minenumsize", 'Z'}};
+    {"rangechecks", 'R'}, {"overflowchecks", 'Q'},  {"iochecks", 'I'},
+    {"longstrings", 'H'}, {"assertions", 'C'},      {"typedaddress", 'T'},
+    {"booleval", 'B'},    {"extendedsyntax", 'X'},  {"writeableconst", 'J'},
+    {"debuginfo", 'D'},   {"localsymbols", 'L'},    {"stackframes", 'W'},
+    {"openstrings", 'P'}, {"varstringchecks", 'V'}, {"optimization", 'O'},
+    {"typeinfo", 'M'},    {"referenceinfo", 'Y'},   {"minenumsize", 'Z'}};
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';

@@ -18,9 +18,7 @@ constexpr size_t kMaxIncludeDepth = 32;
 
 TokenStream::TokenStream(std::string_view text, std::string name, IncludeFinder* includes,
                          const ReadConfiguration& configuration, BranchReading reading)
-    : includes_(includes),
-      symbols_(SymbolsFor(configuration)),
-      branches_(reading) {
+    : includes_(includes), symbols_(SymbolsFor(configuration)), branches_(reading) {
     sources_.push_back(std::make_unique<Tokenizer>(text, 0, std::move(name)));
     nestedComments_ = configuration.compiler == Compiler::FreePascal;
     sources_.back()->SetNestedComments(nestedComments_);
@@ -35,6 +33,16 @@ bool TokenStream::AdvancedRecords() const {
     return mode_ == Mode::Delphi || mode_ == Mode::Unset;
 }
 
+void TokenStream::PeekFurther(size_t ahead) {
+    if (ahead >= kLookahead) {
+        Fail(previous_, "this is too long to look past");
+    }
+    while (peeked_ <= ahead) {
+        ahead_[(head_ + peeked_) & (kLookahead - 1)] = Fetch();
+        ++peeked_;
+    }
+}
+
 SourcePosition TokenStream::PositionOf(const Token& token) const {
     return sources_[static_cast<size_t>(token.file)]->PositionOf(token);
 }
@@ -42,7 +50,7 @@ SourcePosition TokenStream::PositionOf(const Token& token) const {
 void TokenStream::Fail(const Token& token, const std::string& what) const {
     // Code in a branch chosen for one compiler often stops another.
     const std::string hint = TakenBranchesHint();
-    const bool hinted = ConditionsOf(token).empty() || what.find(hint) != std::string::npos;
+    const bool hinted = token.conditions == 0 || what.find(hint) != std::string::npos;
     throw ReadError(PositionOf(token), hinted ? what : what + hint);
 }
 
@@ -74,10 +82,9 @@ size_t TokenStream::ConditionDepthAt(size_t offset) const {
 Token TokenStream::Fetch() {
     for (;;) {
         const bool read = takenOnly_ ? Taken() : Read();
-        Token token = read
-                          ? reading_.back()->Next()
-                          : reading_.back()->NextDirective(takenOnly_ ? passedOverStatements_
-                                                                     : passedOverDeclarations_);
+        Token token = read ? reading_.back()->Next()
+                           : reading_.back()->NextDirective(takenOnly_ ? passedOverStatements_
+                                                                       : passedOverDeclarations_);
         if (token.kind == TokenKind::Directive) {
             Obey(token);
             continue;
@@ -93,7 +100,7 @@ Token TokenStream::Fetch() {
         if (macros_ && token.kind == TokenKind::Word && Expand(token)) {
             continue;
         }
-        token.conditions = static_cast<int>(snapshots_.size() - 1);
+        token.conditions = current_;
         token.taken = Taken();
         return token;
     }
@@ -119,8 +126,18 @@ bool TokenStream::Expand(const Token& word) {
     return true;
 }
 
-void TokenStream::NewSnapshot(Conditions conditions) {
-    snapshots_.push_back(std::move(conditions));
+void TokenStream::NewSnapshot(int parent, ConditionFrame frame) {
+    current_ = static_cast<int>(snapshots_.size());
+    snapshots_.push_back({parent, std::move(frame)});
+}
+
+Conditions TokenStream::ConditionsOf(const Token& token) const {
+    Conditions conditions;
+    for (int at = token.conditions; at != 0; at = snapshots_[static_cast<size_t>(at)].parent) {
+        conditions.push_back(snapshots_[static_cast<size_t>(at)].frame);
+    }
+    std::reverse(conditions.begin(), conditions.end());
+    return conditions;
 }
 
 void TokenStream::MarkDepth(const Token& directive) {
@@ -139,10 +156,9 @@ bool TokenStream::Holds(const Token& directive) {
     if (result.holds) {
         return *result.holds;
     }
-    notes_.push_back(ReadError(PositionOf(directive), "cannot tell whether " +
-                                                          std::string(directive.text) +
-                                                          " holds (" + result.reason +
-                                                          "), so its branch is not taken")
+    notes_.push_back(ReadError(PositionOf(directive),
+                               "cannot tell whether " + std::string(directive.text) + " holds (" +
+                                   result.reason + "), so its branch is not taken")
                          .Message());
     return false;
 }
@@ -152,9 +168,7 @@ void TokenStream::Obey(const Token& token) {
     const std::string text(token.text);
     switch (directive.kind) {
         case DirectiveKind::If: {
-            Conditions conditions = snapshots_.back();
-            conditions.push_back({text, {}});
-            NewSnapshot(std::move(conditions));
+            NewSnapshot(current_, {text, {}});
             OpenCondition opened{token, Taken()};
             opened.taken = opened.outerTaken && Holds(token);
             opened.anyTaken = opened.taken;
@@ -168,24 +182,23 @@ void TokenStream::Obey(const Token& token) {
             if (openConditions_.empty()) {
                 Fail(token, text + " without {$IF}");
             }
-            Conditions conditions = snapshots_.back();
-            conditions.back().branches.push_back(text);
-            NewSnapshot(std::move(conditions));
+            const Snapshot& innermost = snapshots_[static_cast<size_t>(current_)];
+            ConditionFrame frame = innermost.frame;
+            frame.branches.push_back(text);
+            NewSnapshot(innermost.parent, std::move(frame));
             OpenCondition& open = openConditions_.back();
             open.taken = open.outerTaken && !open.anyTaken &&
                          (directive.kind == DirectiveKind::Else || Holds(token));
             open.anyTaken = open.anyTaken || open.taken;
-            open.read = ReadsBranch(
-                open.taken, openConditions_.size() < 2 || openConditions_.rbegin()[1].read);
+            open.read = ReadsBranch(open.taken,
+                                    openConditions_.size() < 2 || openConditions_.rbegin()[1].read);
             return;
         }
         case DirectiveKind::EndIf: {
             if (openConditions_.empty()) {
                 Fail(token, text + " without {$IF}");
             }
-            Conditions conditions = snapshots_.back();
-            conditions.pop_back();
-            NewSnapshot(std::move(conditions));
+            current_ = snapshots_[static_cast<size_t>(current_)].parent;
             openConditions_.pop_back();
             MarkDepth(token);
             return;

@@ -2,7 +2,6 @@
 // directives followed, and every token marked with the conditional directives around it.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,17 +32,18 @@ public:
                 const ReadConfiguration& configuration = {},
                 BranchReading reading = BranchReading::Taken);
 
-    // The reference stays good until the token is taken: a deque keeps its elements in place.
+    // The reference stays good until the token is taken: a ring keeps its tokens in place.
     const Token& Peek(size_t ahead = 0) {
-        while (ahead_.size() <= ahead) {
-            ahead_.push_back(Fetch());
+        if (ahead >= peeked_) {
+            PeekFurther(ahead);
         }
-        return ahead_[ahead];
+        return ahead_[(head_ + ahead) & (kLookahead - 1)];
     }
     Token Next() {
         Peek();
-        previous_ = ahead_.front();
-        ahead_.pop_front();
+        previous_ = ahead_[head_];
+        head_ = (head_ + 1) & (kLookahead - 1);
+        --peeked_;
         return previous_;
     }
     // While held, only the taken branches are read, whatever the stream reads otherwise: the
@@ -51,8 +51,7 @@ public:
     // taken branches, with nothing peeked past that token.
     class TakenOnly {
     public:
-        explicit TakenOnly(TokenStream& tokens)
-            : tokens_(tokens), before_(tokens.takenOnly_) {
+        explicit TakenOnly(TokenStream& tokens) : tokens_(tokens), before_(tokens.takenOnly_) {
             tokens_.takenOnly_ = true;
         }
         ~TakenOnly() { tokens_.takenOnly_ = before_; }
@@ -72,9 +71,7 @@ public:
     // (then the compiler's command line decides, and the reader does not refuse).
     bool AdvancedRecords() const;
 
-    const Conditions& ConditionsOf(const Token& token) const {
-        return snapshots_[static_cast<size_t>(token.conditions)];
-    }
+    Conditions ConditionsOf(const Token& token) const;
     // The number of conditions open at a byte offset of the unit itself.
     size_t ConditionDepthAt(size_t offset) const;
     SourcePosition PositionOf(const Token& token) const;
@@ -106,6 +103,7 @@ private:
     };
 
     Token Fetch();
+    void PeekFurther(size_t ahead);
     void Obey(const Token& directive);
     bool Holds(const Token& directive);
     bool Expand(const Token& word);
@@ -116,7 +114,8 @@ private:
     bool ReadsBranch(bool taken, bool outerRead) const;
     // An include file named in a branch not taken is not required to be there.
     void Include(const Token& directive, const std::string& name, bool required);
-    void NewSnapshot(Conditions conditions);
+    // The frame of the innermost condition, its conditions around it from parent.
+    void NewSnapshot(int parent, ConditionFrame frame);
     void MarkDepth(const Token& directive);
 
     IncludeFinder* includes_;
@@ -125,9 +124,20 @@ private:
     std::vector<Tokenizer*> reading_;  // the unit, then the include files open inside it
     std::vector<size_t>
         includeEnds_;  // for each open include, where its directive ends in the unit
-    std::deque<Token> ahead_;  // the tokens peeked and not yet taken
+    // The tokens peeked and not yet taken: peeked_ of them from head_ on, in a ring.
+    static constexpr size_t kLookahead = 4096;
+    std::vector<Token> ahead_ = std::vector<Token>(kLookahead);
+    size_t head_ = 0;
+    size_t peeked_ = 0;
     Token previous_;
-    std::vector<Conditions> snapshots_;
+    // The conditions tokens stand in, as a tree: each node the innermost frame and its parent's
+    // index; 0 stands for none. current_ is where the next token stands.
+    struct Snapshot {
+        int parent = 0;
+        ConditionFrame frame;
+    };
+    std::vector<Snapshot> snapshots_;
+    int current_ = 0;
     std::vector<OpenCondition> openConditions_;
     std::vector<std::pair<size_t, size_t>> depthMarks_;  // offset in the unit, depth after it
     Mode mode_ = Mode::Unset;

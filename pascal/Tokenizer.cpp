@@ -44,8 +44,7 @@ void Tokenizer::Fail(int line, int column, const std::string& what) const {
     throw ReadError({name_, line, column}, what);
 }
 
-void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* what,
-                         bool nests) {
+void Tokenizer::SkipPast(size_t opening, std::string_view closing, const char* what, bool nests) {
     const int line = line_;
     const int column = static_cast<int>(at_ - lineStart_) + 1;
     // A comment whose nesting never closes is read as the modes without nesting read it: the
@@ -215,9 +214,8 @@ Token Tokenizer::NextDirective(bool& sawWord, std::span<const std::string_view> 
         if (c == '/' && At(at_ + 1) == '/') {
             SkipBlankOrComment();
         } else if (c == '{' || (c == '(' && At(at_ + 1) == '*')) {
-            const std::optional<size_t> end =
-                c == '{' ? CommentEnd(1, "}", nestedComments_)
-                         : CommentEnd(2, "*)", nestedComments_);
+            const std::optional<size_t> end = c == '{' ? CommentEnd(1, "}", nestedComments_)
+                                                       : CommentEnd(2, "*)", nestedComments_);
             Advance(end.value_or(text_.size()) - at_);
         } else if (c == '\'') {
             size_t end = at_ + 1;
@@ -317,8 +315,8 @@ Token Tokenizer::Next() {
     // Only the pairs that never stand for two tokens: "<" and ">" stay single, since generic
     // lists close as in TA<TB<T>>.
     // A symbol holds no line break, and neither does a word, a number or a string.
-    at_ += (c == ':' && next == '=') || (c == '.' && next == '.') || (c == '*' && next == '*') ? 2
-                                                                                              : 1;
+    at_ +=
+        (c == ':' && next == '=') || (c == '.' && next == '.') || (c == '*' && next == '*') ? 2 : 1;
     return Make(TokenKind::Symbol, start, line, column);
 }
 

@@ -21,7 +21,7 @@ void UnitReader::SkipUsesClause() {
             continue;
         }
         const Conditions before = t_.ConditionsOf(token);
-        const Conditions& after = t_.ConditionsOf(t_.Peek());
+        const Conditions after = t_.ConditionsOf(t_.Peek());
         size_t shared = 0;
         while (shared < before.size() && shared < after.size() && before[shared] == after[shared]) {
             ++shared;
@@ -244,9 +244,8 @@ void UnitReader::SkipAssembler(const Token& start) {
         if (token.kind == TokenKind::End || BreaksStatements(token)) {
             t_.Fail(start, "'asm' is not closed by 'end'");
         }
-        if (IsWord(token, "end") &&
-            !(IsSymbol(before, "@") && before.file == token.file &&
-              before.offset + 1 == token.offset)) {
+        if (IsWord(token, "end") && !(IsSymbol(before, "@") && before.file == token.file &&
+                                      before.offset + 1 == token.offset)) {
             return;
         }
         before = token;

@@ -65,8 +65,7 @@ std::string Disagreement(const UnitReading& taken, const UnitReading& all) {
 UnitReading Read(std::string_view text, const std::string& name, IncludeFinder* includes,
                  const ReadConfiguration& configuration, BranchReading branches) {
     UnitReading reading;
-    reading.tokens =
-        std::make_unique<TokenStream>(text, name, includes, configuration, branches);
+    reading.tokens = std::make_unique<TokenStream>(text, name, includes, configuration, branches);
     UnitReader(*reading.tokens, reading.unit).ReadUnit();
     return reading;
 }

@@ -117,11 +117,10 @@ inline constexpr std::string_view kCallingConventions[] = {
 // What makes a branch not taken worth reading with the others: it declares a routine or gives
 // one its calling convention.
 inline constexpr std::string_view kBranchWords[] = {
-    "procedure",      "function",         "constructor", "destructor", "operator",
-    "cdecl",          "cppdecl",          "hardfloat",   "interrupt",  "ms_abi_cdecl",
-    "ms_abi_default", "mwpascal",         "oldfpccall",  "pascal",     "register",
-    "safecall",       "saveregisters",    "softfloat",   "stdcall",    "syscall",
-    "sysv_abi_cdecl", "sysv_abi_default", "vectorcall",  "winapi"};
+    "procedure",  "function",  "constructor",    "destructor",       "operator",       "cdecl",
+    "cppdecl",    "hardfloat", "interrupt",      "ms_abi_cdecl",     "ms_abi_default", "mwpascal",
+    "oldfpccall", "pascal",    "register",       "safecall",         "saveregisters",  "softfloat",
+    "stdcall",    "syscall",   "sysv_abi_cdecl", "sysv_abi_default", "vectorcall",     "winapi"};
 
 // One of kReserved, found by its length first.
 bool IsReserved(const Token& token);

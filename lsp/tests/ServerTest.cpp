@@ -403,8 +403,9 @@ TEST_F(ServerTest, ReadsForTheCompilerAndSymbolsItsSettingsName) {
     EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w.pas").empty());
 
     // Each open unit is read again for the new settings.
-    const std::vector<json> published = Notify(
-        "workspace/didChangeConfiguration", {{"settings", {{"stubwright", {{"compiler", "delphi"}}}}}});
+    const std::vector<json> published =
+        Notify("workspace/didChangeConfiguration",
+               {{"settings", {{"stubwright", {{"compiler", "delphi"}}}}}});
     ASSERT_EQ(published.size(), 2u);
     EXPECT_EQ(published[1]["params"]["diagnostics"].size(), 1u);
     EXPECT_TRUE(Open(UnitNeeding("EXTRA"), "file:///e.pas").empty());

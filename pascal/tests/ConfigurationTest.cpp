@@ -13,8 +13,8 @@ namespace {
 // A unit of one class whose members and implementation are given.
 std::string UnitOf(const std::string& members, const std::string& implementation,
                    const std::string& beforeType = "") {
-    return "unit u;\n{$mode objfpc}\ninterface\n" + beforeType + "type\n  TA = class\n" +
-           members + "  end;\nimplementation\n" + implementation + "end.\n";
+    return "unit u;\n{$mode objfpc}\ninterface\n" + beforeType + "type\n  TA = class\n" + members +
+           "  end;\nimplementation\n" + implementation + "end.\n";
 }
 
 std::string ErrorOf(const std::string& text, const ReadConfiguration& configuration = {}) {
@@ -39,8 +39,8 @@ TEST(Configuration, ReadsTheBranchesItsCompilerAndSymbolsTake) {
     EXPECT_NE(ErrorOf(needsExtra).find("Free Pascal 3.2.2"), std::string::npos);
     EXPECT_EQ(CompleteUnit(needsExtra, "u.pas", nullptr, Defining("EXTRA")).skeletons.size(), 1u);
 
-    const std::string forWindows = UnitOf("    procedure P;\n", "",
-                                          "{$IF not defined(MSWINDOWS)} Windows only {$IFEND}\n");
+    const std::string forWindows =
+        UnitOf("    procedure P;\n", "", "{$IF not defined(MSWINDOWS)} Windows only {$IFEND}\n");
     ReadConfiguration delphi;
     delphi.compiler = Compiler::Delphi;
     EXPECT_EQ(CompleteUnit(forWindows, "u.pas", nullptr, delphi).skeletons.size(), 1u);
@@ -110,7 +110,8 @@ TEST(Configuration, NamesTheOpenerThatWasNeverClosed) {
          "u.pas:10:1: no body follows this heading"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ErrorOf(UnitOf("    procedure P;\n    procedure Q;\n", c.implementation)), c.error)
+        EXPECT_EQ(ErrorOf(UnitOf("    procedure P;\n    procedure Q;\n", c.implementation)),
+                  c.error)
             << c.implementation;
     }
 }
