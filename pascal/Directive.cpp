@@ -64,4 +64,19 @@ Directive ClassifyDirective(std::string_view text) {
     return directive;
 }
 
+bool NestedConditions::Follow(DirectiveKind kind) {
+    switch (kind) {
+        case DirectiveKind::If:
+            ++depth_;
+            return true;
+        case DirectiveKind::ElseIf:
+        case DirectiveKind::Else:
+            return depth_ > 0;
+        case DirectiveKind::EndIf:
+            return --depth_ >= 0;
+        default:
+            return true;
+    }
+}
+
 }  // namespace stubwright::pascal

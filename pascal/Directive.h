@@ -16,4 +16,15 @@ struct Directive {
 // text is the whole directive, {$...} or (*$...*).
 Directive ClassifyDirective(std::string_view text);
 
+// Follows the conditional directives of a stretch of text while they stay inside it.
+class NestedConditions {
+public:
+    // False once kind closes, or moves to another branch of, a condition opened before.
+    bool Follow(DirectiveKind kind);
+    int Depth() const { return depth_; }
+
+private:
+    int depth_ = 0;
+};
+
 }  // namespace stubwright::pascal

@@ -41,37 +41,23 @@ std::string CollapsedBlanks(std::string_view text) {
 // Holds a conditional directive, and every one it opens closes inside it.
 bool HoldsBalancedConditions(std::string_view text) {
     Tokenizer tokens(text, 0, "");
-    int depth = 0;
+    NestedConditions nested;
     bool any = false;
     try {
         for (Token token = tokens.Next(); token.kind != TokenKind::End; token = tokens.Next()) {
             if (token.kind != TokenKind::Directive) {
                 continue;
             }
-            switch (ClassifyDirective(token.text).kind) {
-                case DirectiveKind::If:
-                    ++depth;
-                    any = true;
-                    break;
-                case DirectiveKind::ElseIf:
-                case DirectiveKind::Else:
-                    if (depth == 0) {
-                        return false;
-                    }
-                    break;
-                case DirectiveKind::EndIf:
-                    if (--depth < 0) {
-                        return false;
-                    }
-                    break;
-                default:
-                    break;
+            const DirectiveKind kind = ClassifyDirective(token.text).kind;
+            any = any || kind == DirectiveKind::If;
+            if (!nested.Follow(kind)) {
+                return false;
             }
         }
     } catch (const ReadError&) {
         return false;
     }
-    return any && depth == 0;
+    return any && nested.Depth() == 0;
 }
 
 // {$IFDEF X}{$ELSE} text {$ENDIF}, on one line.

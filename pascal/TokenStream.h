@@ -63,6 +63,18 @@ public:
         bool before_;
     };
 
+    // The next word, or the end, passing over symbols, numbers and strings: all that counting the
+    // statements of a body needs, without keeping what it passes over.
+    Token NextWord() {
+        for (;;) {
+            const Token token = peeked_ != 0 ? Next() : Fetch();
+            if (token.kind == TokenKind::Word || token.kind == TokenKind::End) {
+                previous_ = token;
+                return token;
+            }
+        }
+    }
+
     // The last token Next gave.
     const Token& Previous() const { return previous_; }
 

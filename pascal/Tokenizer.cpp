@@ -245,7 +245,7 @@ Token Tokenizer::NextDirective(bool& sawWord, std::span<const std::string_view> 
 
 bool Tokenizer::BranchHolds(std::span<const std::string_view> words) const {
     Tokenizer scan(*this);
-    int depth = 0;
+    NestedConditions nested;
     for (;;) {
         bool sawWord = false;
         bool sawWatched = false;
@@ -253,26 +253,8 @@ bool Tokenizer::BranchHolds(std::span<const std::string_view> words) const {
         if (sawWatched) {
             return true;
         }
-        if (token.kind == TokenKind::End) {
+        if (token.kind == TokenKind::End || !nested.Follow(ClassifyDirective(token.text).kind)) {
             return false;
-        }
-        switch (ClassifyDirective(token.text).kind) {
-            case DirectiveKind::If:
-                ++depth;
-                break;
-            case DirectiveKind::ElseIf:
-            case DirectiveKind::Else:
-                if (depth == 0) {
-                    return false;
-                }
-                break;
-            case DirectiveKind::EndIf:
-                if (depth-- == 0) {
-                    return false;
-                }
-                break;
-            default:
-                break;
         }
     }
 }

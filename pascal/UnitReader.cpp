@@ -215,7 +215,7 @@ void UnitReader::SkipCompound() {
         return;
     }
     for (;;) {
-        const Token token = t_.Next();
+        const Token token = t_.NextWord();
         if (token.kind == TokenKind::End || BreaksStatements(token)) {
             t_.Fail(open.back(), "'" + std::string(open.back().text) + "' is not closed by 'end'");
         }
