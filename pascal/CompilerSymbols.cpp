@@ -9,6 +9,19 @@ namespace stubwright::pascal {
 
 namespace {
 
+constexpr std::string_view kFreePascalLinuxOnly[] = {
+    "LINUX", "UNIX", "HASUNIX", "FPC_HAS_TYPE_EXTENDED", "FPC_WIDESTRING_EQUAL_UNICODESTRING"};
+constexpr std::string_view kFreePascalWindowsOnly[] = {"MSWINDOWS",
+                                                       "WINDOWS",
+                                                       "WIN64",
+                                                       "FPC_COMP_IS_INT64",
+                                                       "FPC_CURRENCY_IS_INT64",
+                                                       "FPC_HAS_INDIRECT_VAR_ACCESS",
+                                                       "FPC_NO_GENERIC_STACK_CHECK",
+                                                       "FPC_USE_TLS_DIRECTORY",
+                                                       "FPC_USE_WIN64_SEH",
+                                                       "FPC_WINLIKEWIDESTRING"};
+
 // What fpc -va reports as defined for a unit after its system unit is loaded, without options
 // and with Debian's fpc.cfg, which defines nothing.
 constexpr std::string_view kFreePascalSymbols[] = {
@@ -185,11 +198,20 @@ void SetSwitches(CompilerSymbols& symbols, std::string_view on, std::string_view
 
 }  // namespace
 
-CompilerSymbols CompilerSymbols::For(Compiler compiler) {
+CompilerSymbols CompilerSymbols::For(Compiler compiler, TargetSystem system) {
     CompilerSymbols symbols(compiler);
     if (compiler == Compiler::FreePascal) {
         for (std::string_view name : kFreePascalSymbols) {
             symbols.Define(name);
+        }
+        if (system == TargetSystem::Windows) {
+            // What fpc -Twin64 -va defines apart from the Linux target.
+            for (std::string_view name : kFreePascalLinuxOnly) {
+                symbols.Undefine(name);
+            }
+            for (std::string_view name : kFreePascalWindowsOnly) {
+                symbols.Define(name);
+            }
         }
         for (const auto& [name, value] : kFreePascalMacros) {
             symbols.Define(name, value);

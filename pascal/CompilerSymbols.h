@@ -11,13 +11,22 @@ namespace stubwright::pascal {
 
 enum class Compiler { FreePascal, Delphi };
 
+// The system Free Pascal compiles for: by default the one this program runs on.
+enum class TargetSystem { Linux, Windows };
+#ifdef _WIN32
+inline constexpr TargetSystem kThisSystem = TargetSystem::Windows;
+#else
+inline constexpr TargetSystem kThisSystem = TargetSystem::Linux;
+#endif
+
 // Names compare without regard to ASCII case.
 class CompilerSymbols {
 public:
     // FreePascal: fpc 3.2.2 for x86_64-linux with no options, in its default mode fpc, after the
     // system unit is loaded (its FPC_HAS_FEATURE_* symbols included). Delphi: Delphi 12 Athens
     // for 64-bit Windows, with its constants CompilerVersion and RTLVersion.
-    static CompilerSymbols For(Compiler compiler);
+    // For Windows, Free Pascal's symbols are those of x86_64-win64.
+    static CompilerSymbols For(Compiler compiler, TargetSystem system = kThisSystem);
 
     Compiler Target() const { return compiler_; }
 

@@ -58,7 +58,7 @@ constexpr const char* kPrelude[] = {
 };
 
 CompilerSymbols FreePascalIn(const std::string& mode) {
-    CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     EXPECT_TRUE(symbols.SetMode(mode));
     for (const char* directive : kPrelude) {
         ApplySymbolDirective(directive, symbols);
@@ -79,6 +79,16 @@ void ExpectAnswer(const ConditionResult& result, Answer answer) {
             EXPECT_NE(result.reason, "");
             break;
     }
+}
+
+TEST(CompilerSymbols, FreePascalForWindowsHasItsSystemsSymbols) {
+    const CompilerSymbols windows =
+        CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Windows);
+    EXPECT_TRUE(windows.IsDefined("MSWINDOWS"));
+    EXPECT_TRUE(windows.IsDefined("WIN64"));
+    EXPECT_TRUE(windows.IsDefined("CPUX86_64"));
+    EXPECT_FALSE(windows.IsDefined("UNIX"));
+    EXPECT_FALSE(windows.IsDefined("LINUX"));
 }
 
 const Row kFreePascalRows[] = {
@@ -517,7 +527,7 @@ TEST_P(DelphiCondition, IsAnsweredAsDelphiDocumentsIt) {
 INSTANTIATE_TEST_SUITE_P(Rows, DelphiCondition, ::testing::ValuesIn(kDelphiRows));
 
 TEST(ConditionalDirective, TakesBothCommentFormsAndElseIf) {
-    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     EXPECT_EQ(EvaluateConditionalDirective("(*$IFDEF FPC*)", symbols).holds, true);
     EXPECT_EQ(EvaluateConditionalDirective("{$ELSEIF defined(NOPE)}", symbols).holds, false);
     EXPECT_EQ(EvaluateConditionalDirective("{$elseif 1 = 1}", symbols).holds, true);
@@ -530,7 +540,7 @@ TEST(ConditionalDirective, TakesBothCommentFormsAndElseIf) {
 }
 
 TEST(ConditionalDirective, AsksNothingWhereNoLookupIsGiven) {
-    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     for (const char* expression : {"Foo = Bar", "declared(Ready)", "Ready > 1"}) {
         const ConditionResult result = EvaluateCondition(expression, symbols);
         EXPECT_EQ(result.holds, std::nullopt) << expression;
@@ -541,7 +551,7 @@ TEST(ConditionalDirective, AsksNothingWhereNoLookupIsGiven) {
 }
 
 TEST(ConditionalDirective, LeavesOutWhatTheLeftSideDecides) {
-    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     std::vector<std::string> asked;
     const DeclaredLookup recording = [&asked](std::string_view name) -> std::optional<bool> {
         asked.emplace_back(name);
@@ -554,7 +564,7 @@ TEST(ConditionalDirective, LeavesOutWhatTheLeftSideDecides) {
 }
 
 TEST(ConditionalDirective, NeverLoopsNorRecursesWithoutBound) {
-    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    const CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
     EXPECT_EQ(EvaluateCondition(deep, symbols).holds, std::nullopt);
     std::string nots;
@@ -628,7 +638,7 @@ class ModeSwitch : public ::testing::TestWithParam<ModeChange> {};
 // As fpc -Mfrom changes on {$mode to}, with UNICODE and FPC_UNICODESTRINGS given with -d.
 TEST_P(ModeSwitch, ChangesSymbolsAndSwitchesAsFpcDoes) {
     const ModeChange& change = GetParam();
-    CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     ASSERT_TRUE(symbols.SetMode(change.from));
     symbols.Define("UNICODE");
     symbols.Define("FPC_UNICODESTRINGS");
@@ -658,7 +668,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModeChange{"iso", "DelphiUnicode", {"FPC_DELPHI", "UNICODE"}, {"FPC_ISO"}, "++-"}));
 
 TEST(CompilerSymbols, RefuseModesFpcDoesNotKnowAndDelphi) {
-    CompilerSymbols fpc = CompilerSymbols::For(Compiler::FreePascal);
+    CompilerSymbols fpc = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     EXPECT_FALSE(fpc.SetMode("turbo"));
     EXPECT_FALSE(fpc.SetMode(""));
     EXPECT_EQ(fpc.Mode(), "fpc");
@@ -670,7 +680,7 @@ TEST(CompilerSymbols, RefuseModesFpcDoesNotKnowAndDelphi) {
 }
 
 TEST(CompilerSymbols, CompareNamesWithoutCaseAndKeepValues) {
-    CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal);
+    CompilerSymbols symbols = CompilerSymbols::For(Compiler::FreePascal, TargetSystem::Linux);
     EXPECT_EQ(symbols.ValueOf("fpc_fullversion"), "30202");
     EXPECT_EQ(symbols.ValueOf("FPC"), std::nullopt);
     symbols.Define("Debug", "2");
