@@ -511,7 +511,7 @@ private:
 
     void Expect(std::string_view symbol) {
         if (!IsSymbol(symbol)) {
-            throw CannotKnow{Refuses() + "'" + std::string(symbol) + "' is missing"};
+            throw CannotKnow{Refuses() + Quoted(symbol) + " is missing"};
         }
         Advance();
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "AsciiCase.h"
+#include "Token.h"
 
 namespace stubwright::pascal {
 
@@ -20,7 +21,7 @@ std::optional<Compiler> CompilerNamed(std::string_view name) {
 std::string RefusedSymbol(std::string_view symbol, bool valueAllowed) {
     try {
         if (ParseSymbolDefinition(symbol).value && !valueAllowed) {
-            return "'" + std::string(symbol) + "' is a symbol with a value; give the symbol alone";
+            return Quoted(symbol) + " is a symbol with a value; give the symbol alone";
         }
     } catch (const std::invalid_argument& error) {
         return error.what();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace stubwright::pascal {
@@ -31,6 +32,16 @@ inline bool SameWord(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+// 'text', for messages. Appended rather than added up, which GCC 12 at -O3 takes for an overlap.
+inline std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
 }
 
 inline bool IsWord(const Token& token, std::string_view word) {

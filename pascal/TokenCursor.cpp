@@ -15,7 +15,7 @@ std::string Describe(const Token& token) {
         case TokenKind::String:
             return "a string";
         default:
-            return "'" + std::string(token.text.substr(0, 40)) + "'";
+            return Quoted(token.text.substr(0, 40));
     }
 }
 
@@ -53,14 +53,14 @@ TokenCursor::Nesting::Nesting(TokenCursor& cursor) : cursor_(cursor) {
 
 Token TokenCursor::ExpectWord(std::string_view word) {
     if (!AtWord(word)) {
-        Unexpected(t_.Peek(), "'" + std::string(word) + "'");
+        Unexpected(t_.Peek(), Quoted(word));
     }
     return t_.Next();
 }
 
 Token TokenCursor::ExpectSymbol(std::string_view symbol) {
     if (!AtSymbol(symbol)) {
-        Unexpected(t_.Peek(), "'" + std::string(symbol) + "'");
+        Unexpected(t_.Peek(), Quoted(symbol));
     }
     const Token token = t_.Next();
     if (symbol == ";") {

@@ -217,7 +217,7 @@ void UnitReader::SkipCompound() {
     for (;;) {
         const Token token = t_.NextWord();
         if (token.kind == TokenKind::End || BreaksStatements(token)) {
-            t_.Fail(open.back(), "'" + std::string(open.back().text) + "' is not closed by 'end'");
+            t_.Fail(open.back(), Quoted(open.back().text) + " is not closed by 'end'");
         }
         if (IsWord(token, "asm")) {
             SkipAssembler(token);
@@ -229,8 +229,7 @@ void UnitReader::SkipCompound() {
                 return;
             }
             if (c_.AtSymbol(".")) {
-                t_.Fail(open.back(),
-                        "'" + std::string(open.back().text) + "' is not closed by 'end'");
+                t_.Fail(open.back(), Quoted(open.back().text) + " is not closed by 'end'");
             }
         }
     }

@@ -400,7 +400,7 @@ std::string UnitNeeding(const std::string& symbol) {
 TEST_F(ServerTest, ReadsForTheCompilerAndSymbolsItsSettingsName) {
     Initialize(json::object(), {{"define", {"EXTRA"}}});
     EXPECT_EQ(Open(UnitNeeding("EXTRA")).size(), 1u);
-    EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w.pas").empty());
+    EXPECT_TRUE(Open(UnitNeeding("VER360"), "file:///w.pas").empty());
 
     // Each open unit is read again for the new settings.
     const std::vector<json> published =
@@ -411,14 +411,14 @@ TEST_F(ServerTest, ReadsForTheCompilerAndSymbolsItsSettingsName) {
     EXPECT_TRUE(Open(UnitNeeding("EXTRA"), "file:///e.pas").empty());
 
     Notify("workspace/didChangeConfiguration",
-           {{"settings", {{"compiler", "delphi"}, {"undefine", {"MSWINDOWS"}}}}});
-    EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w2.pas").empty());
+           {{"settings", {{"compiler", "delphi"}, {"undefine", {"VER360"}}}}});
+    EXPECT_TRUE(Open(UnitNeeding("VER360"), "file:///w2.pas").empty());
 
     // A setting that cannot be taken is logged and changes nothing.
     EXPECT_TRUE(
         Notify("workspace/didChangeConfiguration", {{"settings", {{"define", {"1X"}}}}}).empty());
     EXPECT_NE(log_.str().find("settings: \"define\""), std::string::npos);
-    EXPECT_TRUE(Open(UnitNeeding("MSWINDOWS"), "file:///w3.pas").empty());
+    EXPECT_TRUE(Open(UnitNeeding("VER360"), "file:///w3.pas").empty());
 }
 
 }  // namespace
