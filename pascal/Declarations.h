@@ -2,6 +2,7 @@
 // already written.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ struct MethodBody {
 
 struct UnitDeclarations {
     std::vector<TypeDeclaration> types;
-    std::vector<MethodDeclaration> methods;  // those that need a body written elsewhere
-    std::vector<MethodBody> bodies;
+    // Deques: thousands are read, and each stays in place while more come.
+    std::deque<MethodDeclaration> methods;  // those that need a body written elsewhere
+    std::deque<MethodBody> bodies;
     // Where bodies without a place of their own go: the start of the line of initialization,
     // finalization, the unit's begin, or its final end.
     Token closing;
