@@ -71,8 +71,18 @@ std::string ShapeKey(const std::vector<ParameterDeclaration>& parameters) {
 }
 
 std::string MethodKey(const MethodDeclaration& method) {
-    return OwnerKey(method.owner) + '.' + TextKey(method.name) + '(' +
-           ParametersKey(method.parameters) + ')';
+    std::string key = OwnerKey(method.owner) + '.';
+    // A class constructor or destructor is another method than the instance one of its name.
+    if (method.classMethod &&
+        (method.kind == RoutineKind::Constructor || method.kind == RoutineKind::Destructor)) {
+        key += "class ";
+    }
+    key += TextKey(method.name) + '(' + ParametersKey(method.parameters) + ')';
+    // Conversion operators are told apart by their result alone.
+    if (method.kind == RoutineKind::Operator) {
+        key += ':' + TextKey(method.returnType);
+    }
+    return key;
 }
 
 }  // namespace stubwright::pascal

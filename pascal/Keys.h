@@ -17,7 +17,8 @@ std::string OwnerKey(std::string_view owner);
 std::string ParametersKey(const std::vector<ParameterDeclaration>& parameters);
 // The count and modifiers of the parameters, without their types.
 std::string ShapeKey(const std::vector<ParameterDeclaration>& parameters);
-// owner.name(parameters)
+// owner.name(parameters), "class " before a class constructor's or destructor's name, and
+// ":result" after an operator's.
 std::string MethodKey(const MethodDeclaration& method);
 
 }  // namespace stubwright::pascal

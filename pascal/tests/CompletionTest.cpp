@@ -183,6 +183,18 @@ TEST(Complete, MatchesBodiesByOwnerNameAndParameterTypes) {
     EXPECT_EQ(completed.find("procedure TA.Put(P:PAnsiChar"), std::string::npos);
 }
 
+TEST(Complete, TellsClassConstructorsAndConversionsByResultApart) {
+    const std::string unit =
+        "unit u;\n{$mode delphi}\ninterface\ntype\n  TA = class\n    class constructor "
+        "Create;\n    constructor Create;\n  end;\n  TV = record\n    class operator "
+        "Explicit(const A: TV): Boolean;\n    class operator Explicit(const A: TV): Int64;\n"
+        "  end;\nimplementation\nclass constructor TA.Create;\nbegin\nend;\nclass operator "
+        "TV.Explicit(const A: TV): Boolean;\nbegin\nend;\nend.\n";
+    const std::string completed = Complete(unit);
+    EXPECT_NE(completed.find("\nconstructor TA.Create;\n"), std::string::npos);
+    EXPECT_NE(completed.find("class operator TV.Explicit(const A:TV):Int64;"), std::string::npos);
+}
+
 TEST(Complete, ReadsWhatHasNoBodyAsSuch) {
     const std::string unit =
         kHead + Lines({
