@@ -1,10 +1,13 @@
 #include "BodyMatching.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "Directive.h"
 #include "Keys.h"
 
 namespace stubwright::pascal {
@@ -36,7 +39,54 @@ struct Declared {
     MissingBody missing;
     std::string key;
     bool bodied = false;
+    bool declaredOnce = true;  // or always under the same conditions
+    std::vector<const MethodBody*> bodies;
 };
+
+// A body inside one more condition than its declaration, directly in one of its branches:
+// that frame, else empty.
+const ConditionFrame* BranchFrame(const Conditions& declaration, const MethodBody& body) {
+    if (body.conditions.size() != declaration.size() + 1 ||
+        !std::equal(declaration.begin(), declaration.end(), body.conditions.begin())) {
+        return nullptr;
+    }
+    return &body.conditions.back();
+}
+
+// Where a method has bodies only in some branches of a condition, and none for the others, the
+// conditions under which it lacks one: the same opening, the branches seen, and {$ELSE}. Empty
+// where its bodies cover it, or where they stand in a way this does not follow.
+std::optional<Conditions> Uncovered(const Declared& entry) {
+    const Conditions& declaration = entry.missing.conditions;
+    const ConditionFrame* widest = nullptr;
+    std::vector<bool> branches;
+    for (const MethodBody* body : entry.bodies) {
+        if (body->conditions == declaration) {
+            return std::nullopt;
+        }
+        const ConditionFrame* frame = BranchFrame(declaration, *body);
+        if (frame == nullptr || (widest != nullptr && frame->opening != widest->opening)) {
+            return std::nullopt;
+        }
+        const size_t branch = frame->branches.size();
+        if (!frame->branches.empty() &&
+            ClassifyDirective(frame->branches.back()).kind == DirectiveKind::Else) {
+            return std::nullopt;  // bodies up to an {$ELSE} are not followed here
+        }
+        branches.resize(std::max(branches.size(), branch + 1));
+        branches[branch] = true;
+        if (widest == nullptr || branch >= widest->branches.size()) {
+            widest = frame;
+        }
+    }
+    if (widest == nullptr || std::find(branches.begin(), branches.end(), false) != branches.end()) {
+        return std::nullopt;
+    }
+    Conditions lacking = declaration;
+    lacking.push_back(*widest);
+    lacking.back().branches.emplace_back("{$ELSE}");
+    return lacking;
+}
 
 struct SameName {
     size_t first = 0;  // the first declared method of this owner and name
@@ -45,7 +95,7 @@ struct SameName {
 
 }  // namespace
 
-std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit) {
+std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit, bool seesEveryBody) {
     // One entry per method, whatever conditions it is declared under.
     std::vector<Declared> declared;
     declared.reserve(unit.methods.size());
@@ -59,10 +109,13 @@ std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit) {
             const auto [named, first] =
                 byName.try_emplace(std::string(NamedPart(key)), SameName{declared.size(), 0});
             ++named->second.count;
-            declared.push_back({{&method, method.conditions}, std::move(key)});
+            declared.push_back({{&method, method.conditions}, std::move(key), false, true, {}});
         } else {
-            Conditions& conditions = declared[found->second].missing.conditions;
-            conditions = CommonConditions(conditions, method.conditions);
+            Declared& entry = declared[found->second];
+            entry.declaredOnce =
+                entry.declaredOnce && entry.missing.conditions == method.conditions;
+            entry.missing.conditions =
+                CommonConditions(entry.missing.conditions, method.conditions);
         }
     }
 
@@ -72,12 +125,17 @@ std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit) {
     for (const MethodBody& body : unit.bodies) {
         if (const auto found = declaredByKey.find(body.key); found != declaredByKey.end()) {
             declared[found->second].bodied = true;
+            declared[found->second].bodies.push_back(&body);
         } else {
             ++strayShapes[std::string(NamedPart(body.key)) + '(' + body.shapeKey + ')'];
         }
         if (const auto named = byName.find(NamedPart(body.key));
             named != byName.end() && named->second.count == 1) {
-            declared[named->second.first].bodied = true;
+            Declared& entry = declared[named->second.first];
+            entry.bodied = true;
+            if (std::find(entry.bodies.begin(), entry.bodies.end(), &body) == entry.bodies.end()) {
+                entry.bodies.push_back(&body);
+            }
         }
     }
 
@@ -89,18 +147,25 @@ std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit) {
     };
     for (const Declared& entry : declared) {
         if (!entry.bodied) {
-            unmatched.push_back(&entry);
             ++unmatchedShapes[shapeOf(entry)];
         }
     }
     std::vector<MissingBody> missing;
-    for (const Declared* entry : unmatched) {
-        const std::string shape = shapeOf(*entry);
+    for (const Declared& entry : declared) {
+        if (entry.bodied) {
+            if (seesEveryBody && entry.declaredOnce) {
+                if (std::optional<Conditions> lacking = Uncovered(entry)) {
+                    missing.push_back({entry.missing.method, std::move(*lacking)});
+                }
+            }
+            continue;
+        }
+        const std::string shape = shapeOf(entry);
         const auto stray = strayShapes.find(shape);
         if (unmatchedShapes[shape] == 1 && stray != strayShapes.end() && stray->second == 1) {
             continue;
         }
-        missing.push_back(entry->missing);
+        missing.push_back(entry.missing);
     }
     return missing;
 }

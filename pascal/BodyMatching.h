@@ -14,7 +14,9 @@ struct MissingBody {
     Conditions conditions;  // those all its declarations share
 };
 
-// In declaration order; a method declared under several conditions is there once.
-std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit);
+// In declaration order; a method declared under several conditions is there once. When the unit
+// was read in every branch (seesEveryBody), a method with bodies only in some branches of a
+// condition is there too, for the branches that lack one.
+std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit, bool seesEveryBody = false);
 
 }  // namespace stubwright::pascal

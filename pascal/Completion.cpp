@@ -126,11 +126,12 @@ CompletionPlan::CompletionPlan(std::string_view text, const std::string& name,
     : text_(text), lineBreak_(LineBreakOf(text)) {
     UnitReading reading = ReadUnitForCompletion(text, name, includes, configuration);
     tokens_ = std::move(reading.tokens);
+    const bool everyBody = reading.everyBody;
     unit_ = std::move(reading.unit);
     notes_ = std::move(reading.notes);
     const TokenStream& tokens = *tokens_;
     scope_.emplace(unit_.types);
-    const std::vector<MissingBody> missing = MissingBodies(unit_);
+    const std::vector<MissingBody> missing = MissingBodies(unit_, everyBody);
     if (missing.empty()) {
         return;
     }

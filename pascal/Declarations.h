@@ -72,9 +72,10 @@ struct MethodBody {
     std::string ownerKey;  // as TypeDeclaration::key, empty for a plain routine
     std::string key;       // owner.name(parameters), as MethodKey writes it
     std::string shapeKey;
-    bool inUnit = false;   // in the unit itself, not in an include file
-    SourceSpan span;       // from its heading's first word to its final semicolon
-    size_t endOffset = 0;  // just after the semicolon that ends it
+    Conditions conditions;  // those its heading stands in
+    bool inUnit = false;    // in the unit itself, not in an include file
+    SourceSpan span;        // from its heading's first word to its final semicolon
+    size_t endOffset = 0;   // just after the semicolon that ends it
 };
 
 struct UnitDeclarations {

@@ -194,6 +194,9 @@ void UnitReader::ReadRoutine(bool topLevel) {
         body.ownerKey = OwnerKey(method.owner);
         body.key = MethodKey(method);
         body.shapeKey = ShapeKey(method.parameters);
+        if (start.conditions != 0) {
+            body.conditions = t_.ConditionsOf(start);
+        }
         body.inUnit = end.file == 0;
         body.span = SpanOf(start, end);
         body.endOffset = end.offset + 1;

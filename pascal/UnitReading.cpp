@@ -77,6 +77,7 @@ UnitReading ReadUnitForCompletion(std::string_view text, const std::string& name
     UnitReading taken = Read(text, name, includes, configuration, BranchReading::Taken);
     taken.notes = taken.tokens->Notes();
     if (!taken.tokens->PassedOverDeclarations()) {
+        taken.everyBody = true;
         return taken;
     }
     std::string reason;
@@ -85,6 +86,7 @@ UnitReading ReadUnitForCompletion(std::string_view text, const std::string& name
         reason = Disagreement(taken, all);
         if (reason.empty()) {
             all.notes = std::move(taken.notes);
+            all.everyBody = true;
             return all;
         }
     } catch (const ReadError& error) {

@@ -19,6 +19,7 @@ namespace stubwright::pascal {
 struct UnitReading {
     std::unique_ptr<TokenStream> tokens;  // the stream the declarations were read from
     UnitDeclarations unit;
+    bool everyBody = false;  // every body of every branch was read
     // Conditions that could not be evaluated, and branches whose methods were passed over, each
     // FILE:LINE:COLUMN: what.
     std::vector<std::string> notes;

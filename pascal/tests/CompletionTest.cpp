@@ -318,8 +318,32 @@ TEST(Complete, WrapsBodiesInTheirDeclarationsConditions) {
         "{$ENDIF}\n\n{$IFDEF WINDOWS}\n" + Body("procedure TA.Win;") +
         "{$ENDIF}\n\n{$IFDEF WINDOWS}\n{$ELSEIF defined(UNIX)}\n" + Body("procedure TA.Unix;") +
         "{$ENDIF}\n\n{$IFDEF WINDOWS}\n{$ELSEIF defined(UNIX)}\n{$ELSE}\n{$ifndef X}\n" +
-        Body("procedure TA.Other;") + "{$ENDIF}\n{$ENDIF}\n\nend.\n";
+        Body("procedure TA.Other;") + "{$ENDIF}\n{$ENDIF}\n\n" +
+        // Always has a body only where DEBUG is defined: it gets one for the other branch.
+        "{$IFDEF DEBUG}\n{$ELSE}\n" + Body("procedure TA.Always;") + "{$ENDIF}\n\nend.\n";
     EXPECT_EQ(completed.substr(completed.size() - expected.size()), expected) << completed;
+}
+
+TEST(Complete, GivesABodyOnlyToTheBranchesThatLackOne) {
+    const auto completed = [](const std::string& implementation) {
+        return Complete(kHead + "  TA = class\n    procedure P;\n  end;\nimplementation\n" +
+                        implementation + "end.\n");
+    };
+    // A body in each branch, the last one {$ELSE}: nothing is missing.
+    const std::string both =
+        "{$IFDEF A}\nprocedure TA.P; begin end;\n{$ELSEIF defined(B)}\nprocedure TA.P; begin "
+        "end;\n{$ELSE}\nprocedure TA.P; begin end;\n{$ENDIF}\n";
+    EXPECT_EQ(completed(both).find("TODO"), std::string::npos);
+    // Bodies for A and B only: one more where neither is defined.
+    const std::string some =
+        "{$IFDEF A}\nprocedure TA.P; begin end;\n{$ELSEIF defined(B)}\nprocedure TA.P; begin "
+        "end;\n{$ENDIF}\n";
+    EXPECT_NE(completed(some).find("{$IFDEF A}\n{$ELSEIF defined(B)}\n{$ELSE}\n" +
+                                   Body("procedure TA.P;") + "{$ENDIF}\n"),
+              std::string::npos);
+    // A body only in a later branch is not followed: nothing is added rather than risk a second.
+    EXPECT_EQ(completed("{$IFDEF A}\n{$ELSE}\nprocedure TA.P; begin end;\n{$ENDIF}\n").find("TODO"),
+              std::string::npos);
 }
 
 TEST(Complete, ReadsIncludeFilesWhereTheyStand) {
