@@ -37,14 +37,14 @@ BENCHMARK(CompleteGeneratedUnit)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// About 4 MB: 36,000 methods, each with its body.
+// 1 MB and 4 MB: 3,800 and 15,300 methods, each with its body.
 void ReadUnitWithNothingMissing(benchmark::State& state) {
     Complete(state, GeneratedUnit(static_cast<int>(state.range(0)), Bodies::All));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ReadUnitWithNothingMissing)
-    ->Arg(25000)
-    ->Arg(100000)
+    ->Arg(50000)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

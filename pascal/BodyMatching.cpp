@@ -21,6 +21,9 @@ struct KeyHash {
 };
 template <typename Value>
 using KeyMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+// Keyed by views of keys kept elsewhere, which outlive the map.
+template <typename Value>
+using KeyViewMap = std::unordered_map<std::string_view, Value>;
 
 Conditions CommonConditions(const Conditions& a, const Conditions& b) {
     Conditions common;
@@ -96,27 +99,30 @@ struct SameName {
 }  // namespace
 
 std::vector<MissingBody> MissingBodies(const UnitDeclarations& unit, bool seesEveryBody) {
-    // One entry per method, whatever conditions it is declared under.
+    // One entry per method, whatever conditions it is declared under. Reserved, so that the
+    // maps' views of the entries' keys stay good.
     std::vector<Declared> declared;
     declared.reserve(unit.methods.size());
-    KeyMap<size_t> declaredByKey;
+    KeyViewMap<size_t> declaredByKey;
     declaredByKey.reserve(unit.methods.size());
-    KeyMap<SameName> byName;
+    KeyViewMap<SameName> byName;
+    byName.reserve(unit.methods.size());
     for (const MethodDeclaration& method : unit.methods) {
         std::string key = MethodKey(method);
-        const auto [found, added] = declaredByKey.try_emplace(key, declared.size());
-        if (added) {
-            const auto [named, first] =
-                byName.try_emplace(std::string(NamedPart(key)), SameName{declared.size(), 0});
-            ++named->second.count;
-            declared.push_back({{&method, method.conditions}, std::move(key), false, true, {}});
-        } else {
+        if (const auto found = declaredByKey.find(key); found != declaredByKey.end()) {
             Declared& entry = declared[found->second];
             entry.declaredOnce =
                 entry.declaredOnce && entry.missing.conditions == method.conditions;
             entry.missing.conditions =
                 CommonConditions(entry.missing.conditions, method.conditions);
+            continue;
         }
+        declared.push_back({{&method, method.conditions}, std::move(key), false, true, {}});
+        const std::string_view added = declared.back().key;
+        declaredByKey.emplace(added, declared.size() - 1);
+        const auto [named, first] =
+            byName.try_emplace(NamedPart(added), SameName{declared.size() - 1, 0});
+        ++named->second.count;
     }
 
     // A method that is not overloaded has one body, whatever its heading says: delphi mode lets

@@ -138,9 +138,10 @@ CompletionPlan::CompletionPlan(std::string_view text, const std::string& name,
 
     // After the last body of the same type that ends its line outside any condition, past one
     // blank line; otherwise before the unit's closing word.
-    std::unordered_map<std::string, size_t> afterLastBody;
+    std::unordered_map<std::string_view, size_t> afterLastBody;
     for (const MethodBody& body : unit_.bodies) {
-        if (!body.inUnit || body.ownerKey.empty()) {
+        const std::string_view ownerKey = OwnerPartOfKey(body.key);
+        if (!body.inUnit || ownerKey.empty()) {
             continue;
         }
         std::optional<size_t> place = NextLineAfter(text, body.endOffset);
@@ -150,7 +151,7 @@ CompletionPlan::CompletionPlan(std::string_view text, const std::string& name,
         if (const std::optional<size_t> pastBlank = PastBlankLine(text, *place)) {
             place = pastBlank;
         }
-        afterLastBody[body.ownerKey] = *place;
+        afterLastBody[ownerKey] = *place;
     }
     std::optional<size_t> closingPlace;
     const auto closing = [&]() -> size_t {

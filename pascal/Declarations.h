@@ -69,8 +69,7 @@ struct TypeDeclaration {
 
 // A method or routine body written in the implementation section.
 struct MethodBody {
-    std::string ownerKey;  // as TypeDeclaration::key, empty for a plain routine
-    std::string key;       // owner.name(parameters), as MethodKey writes it
+    std::string key;  // owner.name(parameters), as MethodKey writes it
     std::string shapeKey;
     Conditions conditions;  // those its heading stands in
     bool inUnit = false;    // in the unit itself, not in an include file

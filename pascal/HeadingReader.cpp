@@ -176,6 +176,7 @@ void HeadingReader::ReadParameters(MethodDeclaration& method) {
         t_.Next();
         return;
     }
+    method.parameters.reserve(4);
     for (;;) {
         c_.SkipAttributes();
         std::string modifier;
@@ -188,10 +189,14 @@ void HeadingReader::ReadParameters(MethodDeclaration& method) {
                 t_.Next();
             }
         }
-        std::vector<std::string> names{std::string(c_.ExpectName("a parameter name").text)};
+        // A, B: Integer declares two parameters of the same type.
+        const size_t group = method.parameters.size();
+        method.parameters.push_back(
+            {modifier, std::string(c_.ExpectName("a parameter name").text), {}, {}});
         while (c_.AtSymbol(",")) {
             t_.Next();
-            names.emplace_back(c_.ExpectName("a parameter name").text);
+            method.parameters.push_back(
+                {modifier, std::string(c_.ExpectName("a parameter name").text), {}, {}});
         }
         std::string type;
         std::string defaultValue;
@@ -203,8 +208,9 @@ void HeadingReader::ReadParameters(MethodDeclaration& method) {
             t_.Next();
             defaultValue = c_.ReadText({";", ")"}, "a default value");
         }
-        for (std::string& name : names) {
-            method.parameters.push_back({modifier, std::move(name), type, defaultValue});
+        for (size_t at = group; at < method.parameters.size(); ++at) {
+            method.parameters[at].type = type;
+            method.parameters[at].defaultValue = defaultValue;
         }
         if (c_.AtSymbol(";")) {
             t_.Next();

@@ -198,7 +198,7 @@ void TokenCursor::SkipHints() {
     }
 }
 
-bool TokenCursor::AtDirectiveWord(std::span<const std::string_view> words, size_t ahead) {
+bool TokenCursor::AtDirectiveWord(const WordSet& words, size_t ahead) {
     if (!OneOf(t_.Peek(ahead), words)) {
         return false;
     }
@@ -207,7 +207,7 @@ bool TokenCursor::AtDirectiveWord(std::span<const std::string_view> words, size_
     return !IsSymbol(next, ":") && !IsSymbol(next, ",") && !IsSymbol(next, "=");
 }
 
-void TokenCursor::SkipTrailingDirectives(std::span<const std::string_view> words) {
+void TokenCursor::SkipTrailingDirectives(const WordSet& words) {
     while (AtDirectiveWord(words)) {
         SkipToSemicolon();
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "TokenStream.h"
+#include "Words.h"
 
 namespace stubwright::pascal {
 
@@ -38,8 +39,8 @@ public:
     // [Attribute], [A, B('x')]: Delphi's attributes before a declaration or a parameter.
     void SkipAttributes();
     // One of words, and no field or variable that happens to share its name.
-    bool AtDirectiveWord(std::span<const std::string_view> words, size_t ahead = 0);
-    void SkipTrailingDirectives(std::span<const std::string_view> words);
+    bool AtDirectiveWord(const WordSet& words, size_t ahead = 0);
+    void SkipTrailingDirectives(const WordSet& words);
     // The last semicolon that ExpectSymbol took.
     const Token& LastSemicolon() const { return lastSemicolon_; }
 

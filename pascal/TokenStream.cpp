@@ -38,7 +38,7 @@ void TokenStream::PeekFurther(size_t ahead) {
         Fail(previous_, "this is too long to look past");
     }
     while (peeked_ <= ahead) {
-        ahead_[(head_ + peeked_) & (kLookahead - 1)] = Fetch();
+        Fetch(ahead_[(head_ + peeked_) & (kLookahead - 1)]);
         ++peeked_;
     }
 }
@@ -79,12 +79,18 @@ size_t TokenStream::ConditionDepthAt(size_t offset) const {
     return after == depthMarks_.begin() ? 0 : std::prev(after)->second;
 }
 
-Token TokenStream::Fetch() {
+void TokenStream::Fetch(Token& token, bool wordsOnly) {
     for (;;) {
-        const bool read = takenOnly_ ? Taken() : Read();
-        Token token = read ? reading_.back()->Next()
-                           : reading_.back()->NextDirective(takenOnly_ ? passedOverStatements_
-                                                                       : passedOverDeclarations_);
+        if (takenOnly_ ? Taken() : Read()) {
+            if (wordsOnly) {
+                reading_.back()->NextWordOrDirective(token);
+            } else {
+                reading_.back()->Next(token);
+            }
+        } else {
+            reading_.back()->NextDirective(
+                token, takenOnly_ ? passedOverStatements_ : passedOverDeclarations_);
+        }
         if (token.kind == TokenKind::Directive) {
             Obey(token);
             continue;
@@ -102,7 +108,7 @@ Token TokenStream::Fetch() {
         }
         token.conditions = current_;
         token.taken = Taken();
-        return token;
+        return;
     }
 }
 

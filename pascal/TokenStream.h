@@ -40,7 +40,10 @@ public:
         return ahead_[(head_ + ahead) & (kLookahead - 1)];
     }
     Token Next() {
-        Peek();
+        if (peeked_ == 0) {
+            Fetch(previous_);
+            return previous_;
+        }
         previous_ = ahead_[head_];
         head_ = (head_ + 1) & (kLookahead - 1);
         --peeked_;
@@ -67,10 +70,13 @@ public:
     // statements of a body needs, without keeping what it passes over.
     Token NextWord() {
         for (;;) {
-            const Token token = peeked_ != 0 ? Next() : Fetch();
-            if (token.kind == TokenKind::Word || token.kind == TokenKind::End) {
-                previous_ = token;
-                return token;
+            if (peeked_ != 0) {
+                Next();
+            } else {
+                Fetch(previous_, true);
+            }
+            if (previous_.kind == TokenKind::Word || previous_.kind == TokenKind::End) {
+                return previous_;
             }
         }
     }
@@ -114,7 +120,8 @@ private:
         bool read = false;       // its current branch is read: taken, or read with the others
     };
 
-    Token Fetch();
+    // With wordsOnly, symbols, numbers and strings are passed over.
+    void Fetch(Token& token, bool wordsOnly = false);
     void PeekFurther(size_t ahead);
     void Obey(const Token& directive);
     bool Holds(const Token& directive);

@@ -1,22 +1,53 @@
 #include "Tokenizer.h"
 
+#include <array>
+
 #include "Directive.h"
 
 namespace stubwright::pascal {
 
 namespace {
 
+// What each byte can be, looked up once per byte.
+enum CharClass : unsigned char { kBlank = 1, kLetter = 2, kDigit = 4, kHexLetter = 8 };
+
+constexpr std::array<unsigned char, 256> kCharClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\n', '\f', '\v', '\0'}) {
+        classes[static_cast<unsigned char>(c)] = kBlank;
+    }
+    for (int c = 'a'; c <= 'z'; ++c) {
+        classes[static_cast<size_t>(c)] = kLetter;
+        classes[static_cast<size_t>(c - 'a' + 'A')] = kLetter;
+    }
+    for (int c = 'a'; c <= 'f'; ++c) {
+        classes[static_cast<size_t>(c)] |= kHexLetter;
+        classes[static_cast<size_t>(c - 'a' + 'A')] |= kHexLetter;
+    }
+    classes['_'] = kLetter;
+    for (size_t c = 0x80; c < 0x100; ++c) {
+        classes[c] = kLetter;
+    }
+    for (int c = '0'; c <= '9'; ++c) {
+        classes[static_cast<size_t>(c)] = kDigit;
+    }
+    return classes;
+}();
+
+bool Is(char c, unsigned char classes) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & classes) != 0;
+}
+
 bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return Is(c, kLetter);
 }
 
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    return Is(c, kDigit);
 }
 
 bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return Is(c, kDigit | kHexLetter);
 }
 
 }  // namespace
@@ -117,19 +148,8 @@ bool Tokenizer::SkipBlankOrComment() {
     return false;
 }
 
-Token Tokenizer::Make(TokenKind kind, size_t start, int line, int column) const {
-    Token token;
-    token.kind = kind;
-    token.text = text_.substr(start, at_ - start);
-    token.file = file_;
-    token.offset = start;
-    token.line = line;
-    token.column = column;
-    return token;
-}
-
 // Quoted pieces and #-characters written together make one string.
-Token Tokenizer::ReadString(size_t start, int line, int column) {
+void Tokenizer::ReadString(Token& token, size_t start, int line, int column) {
     for (;;) {
         if (At(at_) == '\'') {
             size_t end = at_ + 1;
@@ -161,12 +181,13 @@ Token Tokenizer::ReadString(size_t start, int line, int column) {
             }
             at_ = end;
         } else {
-            return Make(TokenKind::String, start, line, column);
+            Make(token, TokenKind::String, start, line, column);
+            return;
         }
     }
 }
 
-Token Tokenizer::ReadNumber(size_t start, int line, int column) {
+void Tokenizer::ReadNumber(Token& token, size_t start, int line, int column) {
     size_t end = at_;
     const char c = At(end);
     if (c == '$') {
@@ -200,16 +221,17 @@ Token Tokenizer::ReadNumber(size_t start, int line, int column) {
         }
     }
     at_ = end;
-    return Make(TokenKind::Number, start, line, column);
+    Make(token, TokenKind::Number, start, line, column);
 }
 
-Token Tokenizer::NextDirective(bool& sawWord, std::span<const std::string_view> watched,
-                               bool* sawWatched) {
+void Tokenizer::NextDirective(Token& token, bool& sawWord,
+                              std::span<const std::string_view> watched, bool* sawWatched) {
     for (;;) {
         const char c = At(at_);
         if (at_ >= text_.size() || (c == '{' && At(at_ + 1) == '$') ||
             (c == '(' && At(at_ + 1) == '*' && At(at_ + 2) == '$')) {
-            return Next();
+            Next(token);
+            return;
         }
         if (c == '/' && At(at_ + 1) == '/') {
             SkipBlankOrComment();
@@ -249,7 +271,8 @@ bool Tokenizer::BranchHolds(std::span<const std::string_view> words) const {
     for (;;) {
         bool sawWord = false;
         bool sawWatched = false;
-        const Token token = scan.NextDirective(sawWord, words, &sawWatched);
+        Token token;
+        scan.NextDirective(token, sawWord, words, &sawWatched);
         if (sawWatched) {
             return true;
         }
@@ -259,47 +282,98 @@ bool Tokenizer::BranchHolds(std::span<const std::string_view> words) const {
     }
 }
 
-Token Tokenizer::Next() {
-    while (SkipBlankOrComment()) {
+void Tokenizer::SkipBlanksAndComments() {
+    for (;;) {
+        for (; at_ < text_.size() && Is(text_[at_], kBlank); ++at_) {
+            // CR LF, LF and a lone CR each end a line.
+            if (text_[at_] == '\n' || (text_[at_] == '\r' && At(at_ + 1) != '\n')) {
+                ++line_;
+                lineStart_ = at_ + 1;
+            }
+        }
+        const char c = At(at_);
+        if ((c != '/' && c != '{' && c != '(') || !SkipBlankOrComment()) {
+            return;
+        }
     }
+}
+
+void Tokenizer::NextWordOrDirective(Token& token) {
+    while (at_ < text_.size()) {
+        const char c = text_[at_];
+        const char next = At(at_ + 1);
+        if (Is(c, kBlank)) {
+            if (c == '\n' || (c == '\r' && next != '\n')) {
+                ++line_;
+                lineStart_ = at_ + 1;
+            }
+            ++at_;
+        } else if (IsLetter(c) || (c == '&' && IsLetter(next)) || c == '{' ||
+                   (c == '(' && next == '*')) {
+            if (!SkipBlankOrComment()) {
+                break;  // a word or a directive
+            }
+        } else if (c == '/' && next == '/') {
+            SkipBlankOrComment();
+        } else if (c == '\'' || (c == '#' && (IsDigit(next) || next == '$'))) {
+            // A string or a number may hold letters, and is passed over whole.
+            ReadString(token, at_, line_, 1);
+        } else if (IsDigit(c) || (c == '$' && IsHexDigit(next)) || (c == '&' && IsDigit(next)) ||
+                   (c == '%' && (next == '0' || next == '1'))) {
+            ReadNumber(token, at_, line_, 1);
+        } else {
+            ++at_;
+        }
+    }
+    Next(token);
+}
+
+void Tokenizer::Next(Token& token) {
+    SkipBlanksAndComments();
     const size_t start = at_;
     const int line = line_;
     const int column = static_cast<int>(at_ - lineStart_) + 1;
     if (at_ >= text_.size()) {
-        return Make(TokenKind::End, start, line, column);
+        Make(token, TokenKind::End, start, line, column);
+        return;
     }
     const char c = text_[at_];
     const char next = At(at_ + 1);
     if (c == '{') {
         SkipPast(1, "}", "directive", false);
-        return Make(TokenKind::Directive, start, line, column);
+        Make(token, TokenKind::Directive, start, line, column);
+        return;
     }
     if (c == '(' && next == '*') {
         SkipPast(2, "*)", "directive", false);
-        return Make(TokenKind::Directive, start, line, column);
+        Make(token, TokenKind::Directive, start, line, column);
+        return;
     }
     if (c == '\'' || (c == '#' && (IsDigit(next) || next == '$'))) {
-        return ReadString(start, line, column);
+        ReadString(token, start, line, column);
+        return;
     }
     // &name is a keyword used as a name.
     if (IsLetter(c) || (c == '&' && IsLetter(next))) {
         size_t end = at_ + 1;
-        while (IsLetter(At(end)) || IsDigit(At(end))) {
+        while (end < text_.size() && Is(text_[end], kLetter | kDigit)) {
             ++end;
         }
         at_ = end;
-        return Make(TokenKind::Word, start, line, column);
+        Make(token, TokenKind::Word, start, line, column);
+        return;
     }
     if (IsDigit(c) || (c == '$' && IsHexDigit(next)) || (c == '&' && IsDigit(next)) ||
         (c == '%' && (next == '0' || next == '1'))) {
-        return ReadNumber(start, line, column);
+        ReadNumber(token, start, line, column);
+        return;
     }
     // Only the pairs that never stand for two tokens: "<" and ">" stay single, since generic
     // lists close as in TA<TB<T>>.
     // A symbol holds no line break, and neither does a word, a number or a string.
     at_ +=
         (c == ':' && next == '=') || (c == '.' && next == '.') || (c == '*' && next == '*') ? 2 : 1;
-    return Make(TokenKind::Symbol, start, line, column);
+    Make(token, TokenKind::Symbol, start, line, column);
 }
 
 }  // namespace stubwright::pascal

@@ -18,13 +18,21 @@ public:
     Tokenizer(std::string_view text, int file, std::string name);
 
     // Throws ReadError on a comment, directive or string left open.
-    Token Next();
+    Token Next() {
+        Token token;
+        Next(token);
+        return token;
+    }
+    // Writes the token in place, where copying a returned one would stall on its fresh stores.
+    void Next(Token& token);
+    // The next word, directive or the end, passing over symbols, numbers and strings.
+    void NextWordOrDirective(Token& token);
     // The next directive, or the end, passing over everything else as the compiler does in a
     // branch it does not take: comments count, a string ends at its quote or its line, and
     // nothing is refused. sawWord tells whether a word was passed over, sawWatched whether one
     // of the watched words was.
-    Token NextDirective(bool& sawWord, std::span<const std::string_view> watched = {},
-                        bool* sawWatched = nullptr);
+    void NextDirective(Token& token, bool& sawWord, std::span<const std::string_view> watched = {},
+                       bool* sawWatched = nullptr);
     // Whether the branch of a condition that starts here, up to its next {$ELSE}, {$ELSEIF} or
     // {$ENDIF}, holds one of words, the branches nested in it included. Reads nothing.
     bool BranchHolds(std::span<const std::string_view> words) const;
@@ -41,14 +49,24 @@ private:
     void Advance(size_t count);
     // Skips blanks and comments; false when a directive or anything else starts here.
     bool SkipBlankOrComment();
+    void SkipBlanksAndComments();
     // From the opening at the current offset past its closing.
     void SkipPast(size_t opening, std::string_view closing, const char* what, bool nests);
     // Just past the closing of the comment or directive that opens at the current offset.
     std::optional<size_t> CommentEnd(size_t opening, std::string_view closing, bool nests) const;
     [[noreturn]] void Fail(int line, int column, const std::string& what) const;
-    Token Make(TokenKind kind, size_t start, int line, int column) const;
-    Token ReadString(size_t start, int line, int column);
-    Token ReadNumber(size_t start, int line, int column);
+    void Make(Token& token, TokenKind kind, size_t start, int line, int column) const {
+        token.kind = kind;
+        token.text = text_.substr(start, at_ - start);
+        token.file = file_;
+        token.offset = start;
+        token.line = line;
+        token.column = column;
+        token.conditions = 0;
+        token.taken = true;
+    }
+    void ReadString(Token& token, size_t start, int line, int column);
+    void ReadNumber(Token& token, size_t start, int line, int column);
 
     std::string_view text_;
     int file_;

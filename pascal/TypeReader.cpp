@@ -39,9 +39,7 @@ void TypeReader::ReadVarSection(int owner, bool member) {
         c_.ExpectSymbol(":");
         c_.SkipToSemicolon(member);
         // In a class, "public" after a field starts a section.
-        const std::span<const std::string_view> directives =
-            member ? std::span<const std::string_view>(kProceduralTypeDirectives)
-                   : std::span<const std::string_view>(kVarDirectives);
+        const WordSet& directives = member ? kProceduralTypeDirectives : kVarDirectives;
         // P: procedure; cdecl = nil; gives the variable its value after its convention.
         while (c_.AtDirectiveWord(directives) ||
                (!member && OneOf(t_.Peek(), directives) && c_.AtSymbol("=", 1))) {

@@ -8,6 +8,48 @@
 
 namespace stubwright::pascal {
 
+namespace {
+
+// What a word among statements does to their nesting, told by its length before any comparison:
+// a body holds thousands of words, and few of them are keywords.
+enum class StatementWord { Other, Opening, End, Asm, Routine, Breaking };
+
+StatementWord ClassifyStatementWord(const Token& token) {
+    if (token.kind == TokenKind::End) {
+        return StatementWord::Breaking;
+    }
+    const std::string_view word = token.text;
+    switch (word.size()) {
+        case 3:
+            return SameWord(word, "end")   ? StatementWord::End
+                   : SameWord(word, "try") ? StatementWord::Opening
+                   : SameWord(word, "asm") ? StatementWord::Asm
+                                           : StatementWord::Other;
+        case 4:
+            return SameWord(word, "case") ? StatementWord::Opening : StatementWord::Other;
+        case 5:
+            return SameWord(word, "begin") ? StatementWord::Opening : StatementWord::Other;
+        case 8:
+            return SameWord(word, "function") ? StatementWord::Routine : StatementWord::Other;
+        case 9:
+            return SameWord(word, "procedure") ? StatementWord::Routine : StatementWord::Other;
+        case 10:
+            return SameWord(word, "destructor") ? StatementWord::Routine : StatementWord::Other;
+        case 11:
+            return SameWord(word, "constructor") ? StatementWord::Routine : StatementWord::Other;
+        case 12:
+            return SameWord(word, "finalization") ? StatementWord::Breaking : StatementWord::Other;
+        case 14:
+            return SameWord(word, "implementation") || SameWord(word, "initialization")
+                       ? StatementWord::Breaking
+                       : StatementWord::Other;
+        default:
+            return StatementWord::Other;
+    }
+}
+
+}  // namespace
+
 // A uses clause may end once in each branch of a condition: uses A, {$IFDEF X} B; {$ELSE} C;
 // {$ENDIF}. It ends at the semicolon not followed by another branch of a condition around it.
 void UnitReader::SkipUsesClause() {
@@ -191,7 +233,6 @@ void UnitReader::ReadRoutine(bool topLevel) {
     const Token end = external ? c_.LastSemicolon() : c_.ExpectSymbol(";");
     if (topLevel) {
         MethodBody body;
-        body.ownerKey = OwnerKey(method.owner);
         body.key = MethodKey(method);
         body.shapeKey = ShapeKey(method.parameters);
         if (start.conditions != 0) {
@@ -219,21 +260,31 @@ void UnitReader::SkipCompound() {
     }
     for (;;) {
         const Token token = t_.NextWord();
-        if (token.kind == TokenKind::End || BreaksStatements(token)) {
-            t_.Fail(open.back(), Quoted(open.back().text) + " is not closed by 'end'");
-        }
-        if (IsWord(token, "asm")) {
-            SkipAssembler(token);
-        } else if (OneOf(token, {"begin", "case", "try"})) {
-            open.push_back(token);
-        } else if (IsWord(token, "end")) {
-            open.pop_back();
-            if (open.empty()) {
-                return;
-            }
-            if (c_.AtSymbol(".")) {
+        switch (ClassifyStatementWord(token)) {
+            case StatementWord::Other:
+                break;
+            case StatementWord::Breaking:
                 t_.Fail(open.back(), Quoted(open.back().text) + " is not closed by 'end'");
-            }
+            case StatementWord::Routine:
+                if (BreaksStatements(token)) {
+                    t_.Fail(open.back(), Quoted(open.back().text) + " is not closed by 'end'");
+                }
+                break;
+            case StatementWord::Asm:
+                SkipAssembler(token);
+                break;
+            case StatementWord::Opening:
+                open.push_back(token);
+                break;
+            case StatementWord::End:
+                open.pop_back();
+                if (open.empty()) {
+                    return;
+                }
+                if (c_.AtSymbol(".")) {
+                    t_.Fail(open.back(), Quoted(open.back().text) + " is not closed by 'end'");
+                }
+                break;
         }
     }
 }

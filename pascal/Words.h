@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -9,6 +11,41 @@
 #include "Token.h"
 
 namespace stubwright::pascal {
+
+// Words looked up many times: most words that are not among them differ in length and first
+// letter from every one, and are told so without a comparison.
+class WordSet {
+public:
+    explicit constexpr WordSet(std::span<const std::string_view> words) : words_(words) {
+        for (const std::string_view word : words) {
+            if (word.size() < kLengths) {
+                firstLetters_[word.size()] |= LetterBit(word.front());
+            }
+        }
+    }
+    bool Contains(std::string_view word) const {
+        if (word.size() < kLengths &&
+            (word.empty() || (firstLetters_[word.size()] & LetterBit(word.front())) == 0)) {
+            return false;
+        }
+        return std::any_of(words_.begin(), words_.end(),
+                           [word](std::string_view listed) { return SameWord(word, listed); });
+    }
+    std::span<const std::string_view> Words() const { return words_; }
+
+private:
+    static constexpr size_t kLengths = 24;
+    static constexpr uint32_t LetterBit(char c) {
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return lower >= 'a' && lower <= 'z' ? 1U << (lower - 'a') : 1U << 26;
+    }
+    std::span<const std::string_view> words_;
+    std::array<uint32_t, kLengths> firstLetters_{};
+};
+
+inline bool OneOf(const Token& token, const WordSet& words) {
+    return token.kind == TokenKind::Word && words.Contains(token.text);
+}
 
 inline bool OneOf(const Token& token, std::span<const std::string_view> words) {
     return token.kind == TokenKind::Word &&
@@ -20,15 +57,17 @@ inline bool OneOf(const Token& token, std::initializer_list<std::string_view> wo
     return OneOf(token, std::span<const std::string_view>(words.begin(), words.size()));
 }
 
-inline constexpr std::string_view kRoutineWords[] = {"procedure", "function", "constructor",
-                                                     "destructor", "operator"};
+inline constexpr std::string_view kRoutineWordsList[] = {"procedure", "function", "constructor",
+                                                         "destructor", "operator"};
+inline constexpr WordSet kRoutineWords{kRoutineWordsList};
 
-inline constexpr std::string_view kHints[] = {"deprecated", "experimental", "platform", "library",
-                                              "unimplemented"};
+inline constexpr std::string_view kHintsList[] = {"deprecated", "experimental", "platform",
+                                                  "library", "unimplemented"};
+inline constexpr WordSet kHints{kHintsList};
 
 // Directives a heading may carry. "public" and "export" only outside classes, where "public"
 // starts a visibility section instead.
-inline constexpr std::string_view kRoutineDirectives[] = {
+inline constexpr std::string_view kRoutineDirectivesList[] = {
     "abstract",     "alias",          "assembler",        "cdecl",
     "cppdecl",      "deprecated",     "dispid",           "dynamic",
     "enumerator",   "experimental",   "external",         "far",
@@ -44,6 +83,7 @@ inline constexpr std::string_view kRoutineDirectives[] = {
     "compilerproc", "internproc",     "rtlproc",          "syscall",
     "optional",     "required",       "cblock",           "section",
     "virtual"};
+inline constexpr WordSet kRoutineDirectives{kRoutineDirectivesList};
 
 // Words that are never a name (string and file are, as types).
 inline constexpr std::string_view kReserved[] = {"and",
@@ -122,49 +162,53 @@ inline constexpr std::string_view kBranchWords[] = {
     "oldfpccall", "pascal",    "register",       "safecall",         "saveregisters",  "softfloat",
     "stdcall",    "syscall",   "sysv_abi_cdecl", "sysv_abi_default", "vectorcall",     "winapi"};
 
-// One of kReserved, found by its length first.
+// One of kReserved.
 bool IsReserved(const Token& token);
 
-inline constexpr std::string_view kOutsideClassDirectives[] = {"public", "export"};
+inline constexpr std::string_view kOutsideClassDirectivesList[] = {"public", "export"};
+inline constexpr WordSet kOutsideClassDirectives{kOutsideClassDirectivesList};
 
-inline constexpr std::string_view kPropertyDirectives[] = {
+inline constexpr std::string_view kPropertyDirectivesList[] = {
     "default", "nodefault", "deprecated", "experimental", "platform", "library", "unimplemented"};
+inline constexpr WordSet kPropertyDirectives{kPropertyDirectivesList};
 
-inline constexpr std::string_view kFieldDirectives[] = {"static"};
+inline constexpr std::string_view kFieldDirectivesList[] = {"static"};
+inline constexpr WordSet kFieldDirectives{kFieldDirectivesList};
 
 // Variables of a procedural type take its calling convention after their semicolon.
-inline constexpr std::string_view kVarDirectives[] = {"cvar",
-                                                      "external",
-                                                      "public",
-                                                      "export",
-                                                      "deprecated",
-                                                      "experimental",
-                                                      "platform",
-                                                      "library",
-                                                      "unimplemented",
-                                                      "cdecl",
-                                                      "cppdecl",
-                                                      "stdcall",
-                                                      "pascal",
-                                                      "register",
-                                                      "safecall",
-                                                      "mwpascal",
-                                                      "oldfpccall",
-                                                      "ms_abi_cdecl",
-                                                      "ms_abi_default",
-                                                      "sysv_abi_cdecl",
-                                                      "sysv_abi_default",
-                                                      "vectorcall",
-                                                      "winapi",
-                                                      "softfloat",
-                                                      "hardfloat",
-                                                      "far",
-                                                      "near",
-                                                      "far16",
-                                                      "is_nested",
-                                                      "varargs"};
+inline constexpr std::string_view kVarDirectivesList[] = {"cvar",
+                                                          "external",
+                                                          "public",
+                                                          "export",
+                                                          "deprecated",
+                                                          "experimental",
+                                                          "platform",
+                                                          "library",
+                                                          "unimplemented",
+                                                          "cdecl",
+                                                          "cppdecl",
+                                                          "stdcall",
+                                                          "pascal",
+                                                          "register",
+                                                          "safecall",
+                                                          "mwpascal",
+                                                          "oldfpccall",
+                                                          "ms_abi_cdecl",
+                                                          "ms_abi_default",
+                                                          "sysv_abi_cdecl",
+                                                          "sysv_abi_default",
+                                                          "vectorcall",
+                                                          "winapi",
+                                                          "softfloat",
+                                                          "hardfloat",
+                                                          "far",
+                                                          "near",
+                                                          "far16",
+                                                          "is_nested",
+                                                          "varargs"};
+inline constexpr WordSet kVarDirectives{kVarDirectivesList};
 
-inline constexpr std::string_view kProceduralTypeDirectives[] = {
+inline constexpr std::string_view kProceduralTypeDirectivesList[] = {
     "cdecl",         "cppdecl",        "stdcall",        "pascal",
     "register",      "safecall",       "mwpascal",       "oldfpccall",
     "ms_abi_cdecl",  "ms_abi_default", "sysv_abi_cdecl", "sysv_abi_default",
@@ -172,5 +216,6 @@ inline constexpr std::string_view kProceduralTypeDirectives[] = {
     "far",           "near",           "far16",          "is_nested",
     "deprecated",    "experimental",   "platform",       "library",
     "unimplemented", "varargs"};
+inline constexpr WordSet kProceduralTypeDirectives{kProceduralTypeDirectivesList};
 
 }  // namespace stubwright::pascal
