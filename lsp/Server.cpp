@@ -6,6 +6,7 @@
 #include "CodeActions.h"
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
+#include "Navigation.h"
 #include "Settings.h"
 #include "Uri.h"
 
@@ -196,6 +197,12 @@ void Server::Dispatch(const std::string& method, const json& params,
         state_ = State::ShutDown;
     } else if (method == "textDocument/codeAction") {
         Respond(*id, CodeAction(params));
+    } else if (method == "textDocument/definition") {
+        Respond(*id, Jump(params, pascal::JumpTo::Other));
+    } else if (method == "textDocument/declaration") {
+        Respond(*id, Jump(params, pascal::JumpTo::Declaration));
+    } else if (method == "textDocument/implementation") {
+        Respond(*id, Jump(params, pascal::JumpTo::Body));
     } else {
         Fail(*id, kMethodNotFound, "no method " + method);
     }
@@ -226,7 +233,10 @@ json Server::Initialize(const json& params) {
         {"capabilities",
          {{"positionEncoding", encoding_ == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
           {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
-          {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}}}},
+          {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}},
+          {"definitionProvider", true},
+          {"declarationProvider", true},
+          {"implementationProvider", true}}},
         {"serverInfo", {{"name", "stubwright-lsp"}, {"version", version_}}},
     };
 }
@@ -383,6 +393,23 @@ void Server::Publish(const std::string& uri, const Document& document) {
     }
     message += "]}}";
     send_(message);
+}
+
+json Server::Jump(const json& params, pascal::JumpTo to) {
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) {
+        return nullptr;
+    }
+    json locations = json::array();
+    for (const Location& location : JumpTargets(
+             *found->second.analysis, uri, PositionFrom(params.at("position")), encoding_, to)) {
+        locations.push_back({{"uri", location.uri},
+                             {"range",
+                              {{"start", PositionJson(location.range.start)},
+                               {"end", PositionJson(location.range.end)}}}});
+    }
+    return locations.empty() ? json(nullptr) : locations;
 }
 
 json Server::CodeAction(const json& params) {

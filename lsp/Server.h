@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Hints.h"
+#include "Jumps.h"
 #include "ReadConfiguration.h"
 #include "TextPositions.h"
 #include "UnitAnalysis.h"
@@ -52,6 +53,8 @@ private:
                   const std::optional<nlohmann::json>& id);
     nlohmann::json Initialize(const nlohmann::json& params);
     nlohmann::json CodeAction(const nlohmann::json& params);
+    // definition, declaration or implementation: the other side of a method's heading.
+    nlohmann::json Jump(const nlohmann::json& params, pascal::JumpTo to);
     void DidOpen(const nlohmann::json& params);
     void DidChange(const nlohmann::json& params);
     void DidClose(const nlohmann::json& params);

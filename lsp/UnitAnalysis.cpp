@@ -55,6 +55,13 @@ const std::vector<std::string>& UnitAnalysis::Notes() const {
     return plan_ ? plan_->Notes() : none;
 }
 
+const pascal::BodyLinks& UnitAnalysis::Links() const {
+    if (!links_) {
+        links_ = plan_ ? pascal::LinkBodies(plan_->Unit()) : pascal::BodyLinks();
+    }
+    return *links_;
+}
+
 std::vector<pascal::Insertion> UnitAnalysis::InsertionsFor(
     const std::vector<std::size_t>& methods) const {
     std::vector<const pascal::PlannedBody*> bodies;

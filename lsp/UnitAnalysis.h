@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BodyLinks.h"
 #include "Completion.h"
 #include "TextPositions.h"
 
@@ -46,6 +48,10 @@ public:
     const std::vector<TypeWithMissing>& Types() const { return types_; }
     // methods are indices into Missing(), in declaration order.
     std::vector<pascal::Insertion> InsertionsFor(const std::vector<std::size_t>& methods) const;
+    // The unit as read, or null when it could not be.
+    const pascal::CompletionPlan* Plan() const { return plan_.get(); }
+    // Which body goes with which declaration, worked out at the first asking.
+    const pascal::BodyLinks& Links() const;
 
 private:
     std::string text_;
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<pascal::CompletionPlan> plan_;
     std::vector<MissingMethod> missing_;
     std::vector<TypeWithMissing> types_;
+    mutable std::optional<pascal::BodyLinks> links_;
 };
 
 }  // namespace stubwright::lsp

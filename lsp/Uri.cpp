@@ -64,4 +64,30 @@ std::optional<std::string> PathOfUri(std::string_view uri) {
     return path;
 }
 
+std::string UriOfPath(std::string_view path) {
+    std::string uri = "file://";
+    // C:/folder/unit.pas is file:///C:/folder/unit.pas.
+    if (path.size() >= 2 && path[1] == ':') {
+        uri += '/';
+    }
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '/' || c == '-' || c == '.' || c == '_' || c == '~' ||
+            (c == ':' && uri.size() == 9)) {
+            uri += c;
+#ifdef _WIN32
+        } else if (c == '\\') {
+            uri += '/';
+#endif
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri;
+}
+
 }  // namespace stubwright::lsp

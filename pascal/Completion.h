@@ -47,6 +47,8 @@ public:
     CompletionPlan& operator=(const CompletionPlan&) = delete;
 
     const UnitDeclarations& Unit() const { return unit_; }
+    // The unit's tokens: the names and texts of the files its spans stand in.
+    const TokenStream& Tokens() const { return *tokens_; }
     const std::vector<PlannedBody>& Bodies() const { return bodies_; }
     // What the reading passed over or could not decide, FILE:LINE:COLUMN: what, for a log.
     const std::vector<std::string>& Notes() const { return notes_; }

@@ -69,7 +69,8 @@ struct TypeDeclaration {
 
 // A method or routine body written in the implementation section.
 struct MethodBody {
-    std::string key;  // owner.name(parameters), as MethodKey writes it
+    MethodDeclaration heading;  // as the body writes it, its spans in the body
+    std::string key;            // owner.name(parameters), as MethodKey writes it
     std::string shapeKey;
     Conditions conditions;  // those its heading stands in
     bool inUnit = false;    // in the unit itself, not in an include file

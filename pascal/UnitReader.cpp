@@ -241,6 +241,7 @@ void UnitReader::ReadRoutine(bool topLevel) {
         body.inUnit = end.file == 0;
         body.span = SpanOf(start, end);
         body.endOffset = end.offset + 1;
+        body.heading = std::move(method);
         unit_.bodies.push_back(std::move(body));
     }
 }

@@ -423,3 +423,50 @@ TEST_F(ServerTest, ReadsForTheCompilerAndSymbolsItsSettingsName) {
 
 }  // namespace
 }  // namespace stubwright::lsp
+
+namespace stubwright::lsp {
+namespace {
+
+TEST_F(ServerTest, JumpsBetweenDeclarationAndBodyInTheDocumentAndInIncludeFiles) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("stubwright-jump-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder / u8"Größe");
+    std::ofstream(folder / u8"Größe" / "bodies.inc") << "procedure TMain.Run;\nbegin\nend;\n";
+    const std::u8string genericPath = folder.generic_u8string();
+    const std::string generic(genericPath.begin(), genericPath.end());
+    const std::string base = "file://" + std::string(generic.front() == '/' ? "" : "/") + generic;
+    const std::string unitUri = base + "/u.pas";
+    const std::string unit =
+        "unit u;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n"
+        "    { 😀 } function Sum(A, B: Integer): Integer;\n    procedure Run;\n    procedure Stop;\n"
+        "  end;\nimplementation\n{$I Größe/bodies.inc}\n"
+        "function TMain.Sum(A, B: Integer): Integer;\nbegin\nend;\nend.\n";
+    Initialize();
+    Open(unit, unitUri);
+    const auto jump = [&](const std::string& method, int line, int character) {
+        return Request(method,
+                       {{"textDocument", {{"uri", unitUri}}},
+                        {"position", {{"line", line}, {"character", character}}}})["result"];
+    };
+    const auto location = [](const std::string& uri, int line, int start, int end) {
+        return json::array({{{"uri", uri},
+                             {"range",
+                              {{"start", {{"line", line}, {"character", start}}},
+                               {"end", {{"line", line}, {"character", end}}}}}}});
+    };
+    // UTF-16 columns: the emoji before Sum counts two.
+    EXPECT_EQ(jump("textDocument/definition", 5, 21), location(unitUri, 11, 15, 18));
+    EXPECT_EQ(jump("textDocument/implementation", 5, 30), location(unitUri, 11, 15, 18));
+    EXPECT_EQ(jump("textDocument/definition", 11, 2), location(unitUri, 5, 20, 23));
+    EXPECT_EQ(jump("textDocument/declaration", 11, 16), location(unitUri, 5, 20, 23));
+    EXPECT_EQ(jump("textDocument/definition", 6, 15),
+              location(base + "/Gr%C3%B6%C3%9Fe/bodies.inc", 0, 16, 19));
+    EXPECT_TRUE(jump("textDocument/definition", 7, 15).is_null());       // no body
+    EXPECT_TRUE(jump("textDocument/implementation", 11, 16).is_null());  // a body already
+    EXPECT_TRUE(jump("textDocument/definition", 12, 1).is_null());       // no heading there
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace stubwright::lsp

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Completion.h"
+#include "MemoryIncludes.h"
 #include "ReadError.h"
 
 namespace stubwright::pascal {
@@ -25,22 +26,6 @@ std::string Body(const std::string& heading, const std::string& var = "i:Integer
     return heading + "\nvar " + var +
            "\nbegin\n    // TODO add your handling code here:\n    \n    " + result + "\nend;\n";
 }
-
-// Include files by name, as the fake of the one interface the reader asks them through.
-class MemoryIncludes : public IncludeFinder {
-public:
-    explicit MemoryIncludes(std::map<std::string, std::string> files) : files_(std::move(files)) {}
-    std::optional<IncludedText> Find(const std::string& name, const std::string&) override {
-        const auto found = files_.find(name);
-        if (found == files_.end()) {
-            return std::nullopt;
-        }
-        return IncludedText{name, found->second};
-    }
-
-private:
-    std::map<std::string, std::string> files_;
-};
 
 std::string Complete(const std::string& text, IncludeFinder* includes = nullptr) {
     const Completion completion = CompleteUnit(text, "u.pas", includes);

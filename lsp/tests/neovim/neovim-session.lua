@@ -292,6 +292,30 @@ local function session()
   say('saved; fpc -Mobjfpc Shapes.pas: status 0, "%s"',
     compiled:match('(%d+ lines compiled[^\n]*)') or '?')
 
+  -- From the declaration to its body and back, as a mapping of vim.lsp.buf.definition() does.
+  local function jump_from(line, name)
+    local text = buffer_lines()[line + 1]
+    local column = text:find(name .. '%f[^%w_]')
+    check(column, 'no %s on line %d', name, line + 1)
+    vim.api.nvim_win_set_cursor(0, { line + 1, column - 1 })
+    vim.lsp.buf.definition()
+    wait_for('the jump from ' .. name .. ' on line ' .. (line + 1), function()
+      return vim.api.nvim_win_get_cursor(0)[1] ~= line + 1
+    end)
+    local cursor = vim.api.nvim_win_get_cursor(0)
+    local landed = buffer_lines()[cursor[1]]
+    say('definition from %s on line %d: line %d, byte column %d, "%s"', name, line + 1, cursor[1],
+      cursor[2], landed)
+    return cursor, landed
+  end
+  local cursor, landed = jump_from(11, 'Sum')
+  check(landed:find('^function TMain%.Sum%(') and cursor[2] == #'function TMain.',
+    'the jump from Sum\'s declaration landed on line %d, column %d: "%s"', cursor[1], cursor[2],
+    landed)
+  cursor, landed = jump_from(cursor[1] - 1, 'Sum')
+  check(cursor[1] == 12 and landed:sub(cursor[2] + 1, cursor[2] + 3) == 'Sum',
+    'the jump back from Sum\'s body landed on line %d, column %d', cursor[1], cursor[2])
+
   -- A declaration typed into the class.
   vim.api.nvim_buf_set_lines(buffer, 13, 13, false, { '    procedure Reset;' })
   say('inserted "    procedure Reset;" as line 14')

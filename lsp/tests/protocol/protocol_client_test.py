@@ -97,6 +97,9 @@ class Lifecycle(TestCase):
                     "positionEncoding": encoding,
                     "textDocumentSync": {"openClose": True, "change": 2},
                     "codeActionProvider": {"codeActionKinds": ["quickfix", "source"]},
+                    "definitionProvider": True,
+                    "declarationProvider": True,
+                    "implementationProvider": True,
                 })
                 self.assertEqual(result["serverInfo"],
                                  {"name": "stubwright-lsp", "version": VERSION})
