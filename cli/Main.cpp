@@ -1,5 +1,6 @@
 // stubwright-cli: the window's declaration and skeleton from the command line, a unit's missing
-// bodies (complete), and the texts of one written declaration (from).
+// bodies (complete), where declarations and bodies differ (check), and the texts of one written
+// declaration (from).
 #include <cstring>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #endif
 
 #include "Arguments.h"
+#include "CheckCommand.h"
 #include "CompleteCommand.h"
 #include "Create.h"
 #include "FromCommand.h"
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     int code = 0;
     if (argc > 1 && std::strcmp(argv[1], "complete") == 0) {
         code = RunComplete(argc - 1, argv + 1, std::cin, std::cout, std::cerr);
+    } else if (argc > 1 && std::strcmp(argv[1], "check") == 0) {
+        code = RunCheck(argc - 1, argv + 1, std::cout, std::cerr);
     } else if (argc > 1 && std::strcmp(argv[1], "from") == 0) {
         code = RunFrom(argc - 1, argv + 1, std::cout, std::cerr);
     } else {

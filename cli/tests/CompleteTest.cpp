@@ -1,5 +1,5 @@
-// stubwright-cli complete and from run as processes: as an editor's filter, on a file in place,
-// and what they refuse.
+// stubwright-cli complete, check and from run as processes: as an editor's filter, on a file in
+// place, and what they refuse.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -179,6 +179,41 @@ TEST_F(Complete, RefusesWrongUsage) {
         EXPECT_TRUE(OneLine(run.err)) << run.err;
         EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
     }
+}
+
+TEST(Check, ReportsEachFindingAsCompilersDoWithItsStatus) {
+    TemporaryFolder folder;
+    folder.Write("inc/bodies.inc", "procedure TMain.Run(Fast: Boolean);\nbegin\nend;\n");
+    const std::string unit = folder.Write(
+        "Main.pas",
+        "unit Main;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n    procedure Run;\n"
+        "    function Sum(A: Integer): Integer;\n  end;\nimplementation\n{$I bodies.inc}\nend.\n");
+    const std::string clean =
+        folder.Write("Clean.pas",
+                     "unit Clean;\ninterface\nprocedure P;\nimplementation\nprocedure P;\n"
+                     "begin\nend;\nend.\n");
+    const std::string broken = folder.Write("Broken.pas", "unit Broken;\ninterface\n");
+    const std::string include = "-I" + (folder.Path() / "inc").string();
+
+    ProgramRun run = RunCli({"check", unit, clean, include});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, unit + ":7:14: warning: No body for TMain.Sum [no-body]\n" +
+                           (folder.Path() / "inc/bodies.inc").string() +
+                           ":1:17: warning: Heading of TMain.Run differs from its declaration: "
+                           "Fast: Boolean here, no parameter 1 there [heading-differs]\n");
+    EXPECT_EQ(run.err, "");
+
+    run = RunCli({"check", clean});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    // An unreadable unit stops only itself.
+    run = RunCli({"check", broken, unit, include});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find(broken + ":"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("[no-body]"), std::string::npos);
+
+    EXPECT_EQ(RunCli({"check"}).exitCode, 2);
 }
 
 TEST(From, WritesTheDeclarationAndTheSkeleton) {
