@@ -7,6 +7,7 @@
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
 #include "Navigation.h"
+#include "Outline.h"
 #include "Settings.h"
 #include "Uri.h"
 
@@ -197,6 +198,8 @@ void Server::Dispatch(const std::string& method, const json& params,
         state_ = State::ShutDown;
     } else if (method == "textDocument/codeAction") {
         Respond(*id, CodeAction(params));
+    } else if (method == "textDocument/documentSymbol") {
+        Respond(*id, DocumentSymbols(params));
     } else if (method == "textDocument/definition") {
         Respond(*id, Jump(params, pascal::JumpTo::Other));
     } else if (method == "textDocument/declaration") {
@@ -236,7 +239,8 @@ json Server::Initialize(const json& params) {
           {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}},
           {"definitionProvider", true},
           {"declarationProvider", true},
-          {"implementationProvider", true}}},
+          {"implementationProvider", true},
+          {"documentSymbolProvider", true}}},
         {"serverInfo", {{"name", "stubwright-lsp"}, {"version", version_}}},
     };
 }
@@ -393,6 +397,13 @@ void Server::Publish(const std::string& uri, const Document& document) {
     }
     message += "]}}";
     send_(message);
+}
+
+json Server::DocumentSymbols(const json& params) {
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    const auto found = documents_.find(uri);
+    return found == documents_.end() ? json(nullptr)
+                                     : OutlineOf(*found->second.analysis, encoding_);
 }
 
 json Server::Jump(const json& params, pascal::JumpTo to) {

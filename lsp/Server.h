@@ -53,6 +53,7 @@ private:
                   const std::optional<nlohmann::json>& id);
     nlohmann::json Initialize(const nlohmann::json& params);
     nlohmann::json CodeAction(const nlohmann::json& params);
+    nlohmann::json DocumentSymbols(const nlohmann::json& params);
     // definition, declaration or implementation: the other side of a method's heading.
     nlohmann::json Jump(const nlohmann::json& params, pascal::JumpTo to);
     void DidOpen(const nlohmann::json& params);

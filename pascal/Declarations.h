@@ -57,12 +57,23 @@ struct MethodDeclaration {
     SourceSpan headingSpan;  // from its first word to the semicolon before its directives
 };
 
+enum class MemberKind { Constant, Field, Property, Method };
+
+// A member of a type as an outline shows it.
+struct MemberDeclaration {
+    MemberKind kind = MemberKind::Field;
+    SourceSpan name;
+    SourceSpan heading;  // a method's, as MethodDeclaration::headingSpan
+    int method = -1;     // in UnitDeclarations::methods, for a method that needs a body
+};
+
 // A class, object, record, or helper that can own methods.
 struct TypeDeclaration {
     std::string heading;  // as a method's heading names it: TOuter.TInner, or TBox<T> in delphi
     std::string key;      // lower-case name path without type parameters: touter.tinner
     std::vector<std::string> ancestorNames;  // lower-case: the parent class, a helper's type
     std::vector<std::string> memberNames;    // lower case: fields, methods, properties, consts
+    std::vector<MemberDeclaration> members;  // in the order written; nested types by outer
     int outer = -1;
     SourceSpan span;  // from its name to the end of its declaration
 };

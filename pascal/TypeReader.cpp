@@ -5,9 +5,11 @@
 
 namespace stubwright::pascal {
 
-void TypeReader::AddMember(int type, std::string_view name) {
+void TypeReader::AddMember(int type, const Token& name, MemberKind kind) {
     if (type >= 0) {
-        unit_.types[static_cast<size_t>(type)].memberNames.push_back(TextKey(name));
+        TypeDeclaration& declaration = unit_.types[static_cast<size_t>(type)];
+        declaration.memberNames.push_back(TextKey(name.text));
+        declaration.members.push_back({kind, SpanOf(name, name), {}, -1});
     }
 }
 
@@ -17,7 +19,7 @@ void TypeReader::ReadConstSection(int owner) {
         if (t_.Peek().kind != TokenKind::Word || !(c_.AtSymbol("=", 1) || c_.AtSymbol(":", 1))) {
             return;
         }
-        AddMember(owner, t_.Next().text);
+        AddMember(owner, t_.Next(), MemberKind::Constant);
         c_.SkipToSemicolon(owner >= 0);
         c_.SkipTrailingDirectives(kHints);
     }
@@ -30,7 +32,7 @@ void TypeReader::ReadVarSection(int owner, bool member) {
             return;
         }
         for (;;) {
-            AddMember(owner, c_.ExpectName("a name").text);
+            AddMember(owner, c_.ExpectName("a name"), MemberKind::Field);
             if (!c_.AtSymbol(",")) {
                 break;
             }
@@ -78,7 +80,9 @@ void TypeReader::ReadTypeDeclaration(int outer, bool collect) {
     const std::string typeParameters =
         c_.AtSymbol("<") ? headings_.ReadTypeParameters() : std::string();
     c_.ExpectSymbol("=");
-    AddMember(outer, name.text);
+    if (outer >= 0) {
+        unit_.types[static_cast<size_t>(outer)].memberNames.push_back(TextKey(name.text));
+    }
     if (c_.AtWord("type")) {
         t_.Next();
         if (c_.AtWord("helper")) {
@@ -252,7 +256,7 @@ void TypeReader::ReadMembers(int type, bool isRecord, bool collect) {
             ReadVariantPart(type);
         } else if (IsWord(token, "property")) {
             t_.Next();
-            AddMember(type, c_.ExpectName("a property name").text);
+            AddMember(type, c_.ExpectName("a property name"), MemberKind::Property);
             c_.SkipToSemicolon();
             c_.SkipTrailingDirectives(kPropertyDirectives);
         } else if (headings_.AtHeading()) {
@@ -264,9 +268,16 @@ void TypeReader::ReadMembers(int type, bool isRecord, bool collect) {
             if (isRecord && !t_.AdvancedRecords()) {
                 t_.Fail(start, "methods in a record need {$modeswitch advancedrecords}");
             }
-            AddMember(type, heading.method.name);
+            if (type >= 0) {
+                TypeDeclaration& declaration = unit_.types[static_cast<size_t>(type)];
+                declaration.memberNames.push_back(TextKey(heading.method.name));
+                declaration.members.push_back(
+                    {MemberKind::Method, heading.method.nameSpan, heading.method.headingSpan, -1});
+            }
             if (collect && !HasDirective(heading.method, "abstract") &&
                 !HasDirective(heading.method, "external")) {
+                unit_.types[static_cast<size_t>(type)].members.back().method =
+                    static_cast<int>(unit_.methods.size());
                 heading.method.owner = unit_.types[static_cast<size_t>(type)].heading;
                 heading.method.ownerType = type;
                 unit_.methods.push_back(std::move(heading.method));
@@ -311,7 +322,7 @@ void TypeReader::ReadVariantPart(int type) {
             --records;
         } else if (depth > 0 && taken.kind == TokenKind::Word &&
                    (c_.AtSymbol(":") || c_.AtSymbol(","))) {
-            AddMember(type, taken.text);
+            AddMember(type, taken, MemberKind::Field);
         }
     }
 }

@@ -31,7 +31,7 @@ private:
     void ReadMembers(int type, bool isRecord, bool collect);
     void ReadVariantPart(int type);
     void SkipInterfaceType();
-    void AddMember(int type, std::string_view name);
+    void AddMember(int type, const Token& name, MemberKind kind);
 
     TokenCursor& c_;
     TokenStream& t_;

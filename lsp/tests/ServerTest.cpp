@@ -470,3 +470,55 @@ TEST_F(ServerTest, JumpsBetweenDeclarationAndBodyInTheDocumentAndInIncludeFiles)
 
 }  // namespace
 }  // namespace stubwright::lsp
+
+namespace stubwright::lsp {
+namespace {
+
+// Each symbol as NAME KIND LINE:CHARACTER [detail], children indented under it.
+void Flatten(const json& symbols, const std::string& indent, std::vector<std::string>& lines) {
+    for (const json& symbol : symbols) {
+        const json& start = symbol["selectionRange"]["start"];
+        lines.push_back(
+            indent + symbol["name"].get<std::string>() + " " +
+            std::to_string(symbol["kind"].get<int>()) + " " +
+            std::to_string(start["line"].get<int>()) + ":" +
+            std::to_string(start["character"].get<int>()) +
+            (symbol.contains("detail") ? " " + symbol["detail"].get<std::string>() : ""));
+        if (symbol.contains("children")) {
+            Flatten(symbol["children"], indent + "  ", lines);
+        }
+    }
+}
+
+TEST_F(ServerTest, OutlinesTypesWithTheirMembersRoutinesAndBodies) {
+    const std::string unit =
+        "unit u;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n  private\n"
+        "    FTotal: Integer;\n  public\n    const Limit = 3;\n"
+        "    constructor Create;\n    function Sum(A, B: Integer): Integer;\n"
+        "    procedure Draw; virtual; abstract;\n    property Total: Integer read FTotal;\n"
+        "  type\n    TPart = class\n      procedure Move(X: Integer);\n    end;\n  end;\n"
+        "procedure Twice(X: Integer);\nimplementation\n"
+        "constructor TMain.Create;\nbegin\nend;\nprocedure Twice(X: Integer);\nbegin\nend;\nend.\n";
+    Initialize();
+    Open(unit);
+    std::vector<std::string> lines;
+    Flatten(Request("textDocument/documentSymbol", {{"textDocument", {{"uri", kUri}}}})["result"],
+            "", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "TMain 5 4:2",
+                         "  FTotal 8 6:4",
+                         "  Limit 14 8:10",
+                         "  Create 9 9:16",
+                         "  Sum 6 10:13 (A, B: Integer): Integer, no body",
+                         "  Draw 6 11:14",
+                         "  Total 7 12:13",
+                         "  TPart 5 14:4",
+                         "    Move 6 15:16 (X: Integer), no body",
+                         "Twice 12 18:10 (X: Integer)",
+                         "TMain.Create 6 20:18",
+                         "Twice 12 23:10 (X: Integer)",
+                     }));
+}
+
+}  // namespace
+}  // namespace stubwright::lsp

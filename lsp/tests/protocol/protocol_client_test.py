@@ -100,6 +100,7 @@ class Lifecycle(TestCase):
                     "definitionProvider": True,
                     "declarationProvider": True,
                     "implementationProvider": True,
+                    "documentSymbolProvider": True,
                 })
                 self.assertEqual(result["serverInfo"],
                                  {"name": "stubwright-lsp", "version": VERSION})
