@@ -123,7 +123,9 @@ void Server::Receive(std::string_view content) {
     }
     const json& method = message["method"];
     static const json kNoParams = json::object();
-    const json& params = message.contains("params") ? message["params"] : kNoParams;
+    // Eglot sends "params": null where there are none.
+    const json& params =
+        message.contains("params") && !message["params"].is_null() ? message["params"] : kNoParams;
     if (!method.is_string() || !(params.is_object() || params.is_array())) {
         Fail(id.value_or(nullptr), kInvalidRequest, "the method or the params are malformed");
         return;

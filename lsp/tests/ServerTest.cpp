@@ -180,6 +180,10 @@ TEST_F(ServerTest, AnswersWhatItCannotTakeWithTheProtocolsErrors) {
              Case{R"({"jsonrpc": "2.0", "id": "s", "method": 7})", -32600, "s"},
              Case{R"({"jsonrpc": "2.0", "id": 6, "method": "textDocument/hover", "params": {}})",
                   -32601, 6},
+             // A null params is none: the request's own params are missing.
+             Case{R"({"jsonrpc": "2.0", "id": 10, "method": "textDocument/codeAction",
+                      "params": null})",
+                  -32602, 10},
              Case{R"({"jsonrpc": "2.0", "id": 7, "method": "textDocument/codeAction",
                       "params": {"textDocument": {"uri": 3}}})",
                   -32602, 7},

@@ -17,6 +17,8 @@ METHOD_NOT_FOUND = -32601
 INVALID_PARAMS = -32602
 SERVER_NOT_INITIALIZED = -32002
 
+NULL = object()  # as params, sent as "params": null
+
 CONTENT_TYPES = (b"application/vscode-jsonrpc; charset=utf-8",
                  b"application/vscode-jsonrpc; charset=utf8")
 
@@ -119,7 +121,7 @@ class Server:
         self.last_id += 1
         message = {"jsonrpc": "2.0", "id": self.last_id, "method": method}
         if params is not None:
-            message["params"] = params
+            message["params"] = None if params is NULL else params
         return message
 
     def request(self, method, params=None):
@@ -130,7 +132,7 @@ class Server:
     def notify(self, method, params=None):
         message = {"jsonrpc": "2.0", "method": method}
         if params is not None:
-            message["params"] = params
+            message["params"] = None if params is NULL else params
         self.write(framed(encoded(message)))
 
     def close_input(self):

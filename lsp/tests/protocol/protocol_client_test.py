@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-from lsp_client import (INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, PARSE_ERROR,
+from lsp_client import (INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, NULL, PARSE_ERROR,
                         SERVER_NOT_INITIALIZED, WAIT_SECONDS, ServerTestCase, encoded, framed)
 
 VERSION = ""  # the project's version, which the server reports
@@ -132,6 +132,8 @@ class Lifecycle(TestCase):
         # Steps that end in exit leave the input open: the notification alone ends the process.
         cases = [
             ("exit after shutdown", ["initialize", "shutdown", "exit"], 0),
+            # Eglot's way: a null params is the same as none.
+            ("both with params null", ["initialize", "shutdown null", "exit null"], 0),
             ("exit without shutdown", ["initialize", "exit"], 1),
             ("exit before initialize", ["exit"], 1),
             ("input closed after shutdown", ["initialize", "shutdown", "close"], 1),
@@ -144,10 +146,11 @@ class Lifecycle(TestCase):
                 for step in steps:
                     if step == "initialize":
                         server.initialize()
-                    elif step == "shutdown":
-                        self.assertIsNone(server.result(server.request("shutdown")))
-                    elif step == "exit":
-                        server.notify("exit")
+                    elif step.startswith("shutdown"):
+                        params = NULL if step.endswith("null") else None
+                        self.assertIsNone(server.result(server.request("shutdown", params)))
+                    elif step.startswith("exit"):
+                        server.notify("exit", NULL if step.endswith("null") else None)
                     else:
                         server.close_input()
                 self.assertEqual(server.exit_status(), status)
