@@ -88,10 +88,10 @@ class OutputReader(threading.Thread):
 class Server:
     """The server process and our side of its pipes; TEST's assertions report what goes wrong."""
 
-    def __init__(self, test, program):
+    def __init__(self, test, program, arguments=()):
         self.test = test
-        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, bufsize=0)
+        self.process = subprocess.Popen([program, *arguments], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
         self.output = OutputReader(self.process.stdout)
         self.output.start()
         self.log = bytearray()
@@ -230,8 +230,8 @@ class Server:
 class ServerTestCase(unittest.TestCase):
     program = ""  # the server's path, set before the tests run
 
-    def start(self):
-        server = Server(self, self.program)
+    def start(self, *arguments):
+        server = Server(self, self.program, arguments)
         self.addCleanup(server.finish)
         return server
 

@@ -164,6 +164,28 @@ class Lifecycle(TestCase):
                 self.assertIn(VERSION.encode() if argument == "--version" else b"stubwright-lsp",
                               run.stdout)
 
+    def test_stdio_is_the_transport_clients_may_name(self):
+        server = self.start("--stdio")
+        server.initialize()
+        server.answers()
+        self.assertIsNone(server.result(server.request("shutdown")))
+        server.notify("exit")
+        self.assertEqual(server.exit_status(), 0)
+
+    def test_other_transports_are_refused(self):
+        for arguments in [["--pipe"], ["--pipe=/tmp/lsp.sock"], ["--pipe", "/tmp/lsp.sock"],
+                          ["--socket"], ["--socket=5007"], ["--socket", "5007"], ["--port=5007"],
+                          ["--node-ipc"], ["--stdio", "--socket=5007"]]:
+            with self.subTest(arguments):
+                run = subprocess.run([self.program, *arguments], stdin=subprocess.DEVNULL,
+                                     capture_output=True, timeout=WAIT_SECONDS)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                self.assertEqual(run.stdout, b"")
+                transport = [a for a in arguments if a != "--stdio"][0].split("=")[0]
+                self.assertEqual(run.stderr.decode(), "stubwright-lsp: %s is not supported: the "
+                                 "server talks only over standard input and output (--stdio)\n"
+                                 % transport)
+
 
 class Framing(TestCase):
     def test_messages_fed_in_tiny_pieces(self):
