@@ -2,7 +2,9 @@
 framing, the lifecycle and its exit status, JSON-RPC errors, and the diagnostics of a unit.
 
 Usage: protocol_client_test.py SERVER VERSION"""
+import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -70,6 +72,14 @@ def code_action(uri, line=SUM_LINE):
     position = {"line": line, "character": 0}
     return {"textDocument": {"uri": uri}, "range": {"start": position, "end": position},
             "context": {"diagnostics": []}}
+
+
+def max_content_bytes():
+    """The server's limit, as its framing states it."""
+    header = os.path.join(os.path.dirname(__file__), "..", "..", "Framing.h")
+    with open(header, encoding="utf-8") as text:
+        product = re.search(r"kMaxContentBytes = ([0-9* ]+);", text.read()).group(1)
+    return math.prod(int(factor) for factor in product.split("*"))
 
 
 def initialize_params():
@@ -242,19 +252,37 @@ class Errors(TestCase):
     def test_unreadable_header_is_passed_over(self):
         server = self.start()
         server.initialize()
-        cases = [
-            ("no Content-Length", b"Content-Type: %s\r\n\r\n" % TYPE),
-            ("length not a number", b"Content-Length: twelve\r\n\r\n"),
-            ("length with a tail", b"Content-Length: 12x\r\n\r\n"),
-            ("negative length", b"Content-Length: -1\r\n\r\n"),
-            ("empty length", b"Content-Length: \r\n\r\n"),
-            ("line without a colon", b"Content-Length 12\r\n\r\n"),
+        body = encoded(server.request_message("stubwright/neverAnswered"))
+        cases = [  # the bytes, the parse errors they earn
+            ("no Content-Length", b"Content-Type: %s\r\n\r\n" % TYPE + body, 1),
+            ("length not a number", b"Content-Length: twelve\r\n\r\n" + body, 1),
+            ("length with a tail", b"Content-Length: 12x\r\n\r\n", 1),
+            ("negative length", b"Content-Length: -1\r\n\r\n", 1),
+            ("empty length", b"Content-Length: \r\n\r\n", 1),
+            ("line without a colon", b"Content-Length 12\r\n\r\n" + body, 1),
+            ("lines ended by LF alone", b"Content-Length: %d\n\n" % len(body) + body, 1),
+            # The content cut short is no JSON, and its rest no header.
+            ("length too short", b"Content-Length: 9\r\n\r\n" + body, 2),
         ]
-        for name, header in cases:
+        for name, data, errors in cases:
             with self.subTest(name):
-                server.write(header)
-                server.error(None, PARSE_ERROR)
+                # In one write with what follows, as a client's next request may come.
+                after = server.request_message("stubwright/noSuchRequest")
+                server.write(data + framed(encoded(after)))
+                for _ in range(errors):
+                    server.error(None, PARSE_ERROR)
+                server.error(after["id"], METHOD_NOT_FOUND)
                 server.answers()
+
+    def test_content_past_the_limit_is_passed_over(self):
+        server = self.start()
+        server.initialize()
+        length = max_content_bytes() + 1
+        # A whole request inside the content is passed over with the rest.
+        content = framed(encoded(server.request_message("stubwright/neverAnswered")))
+        server.write(b"Content-Length: %d\r\n\r\n" % length + content.ljust(length, b" "))
+        server.error(None, PARSE_ERROR)
+        server.answers()
 
     def test_unreadable_content(self):
         server = self.start()
