@@ -16,10 +16,11 @@ constexpr int kLines = 20000;
 const char* const kUri = "file:///bench/Widgets.pas";
 
 struct OpenServer {
-    OpenServer() : server([this](const std::string& content) { Sent(content); }, log, "bench") {
+    explicit OpenServer(const json& capabilities = json::object())
+        : server([this](const std::string& content) { Sent(content); }, log, "bench") {
         unit = stubwright::bench::GeneratedUnit(kLines);
         Receive(
-            {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
+            {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", capabilities}}}});
         Receive({{"method", "textDocument/didOpen"},
                  {"params",
                   {{"textDocument",
@@ -66,9 +67,15 @@ void ChangeAndPublish(benchmark::State& state) {
 BENCHMARK(ChangeAndPublish)->Unit(benchmark::kMillisecond);
 
 // At a declaration without a body in the middle of the unit, every action, and the quick fix
-// alone as a client asks for it.
+// alone as a client asks for it; for a client that resolves the edits of many bodies when it
+// picks their action, and for one that takes them with the actions.
 void CodeAction(benchmark::State& state) {
-    OpenServer open;
+    json capabilities = json::object();
+    if (state.range(1) == 1) {
+        capabilities["textDocument"]["codeAction"] = {
+            {"dataSupport", true}, {"resolveSupport", {{"properties", {"edit"}}}}};
+    }
+    OpenServer open(capabilities);
     const std::string heading = "    procedure Update";
     const size_t middle = open.unit.find(heading, open.unit.size() / 4);
     const int line = static_cast<int>(
@@ -90,6 +97,9 @@ void CodeAction(benchmark::State& state) {
     }
     state.counters["answer_bytes"] = static_cast<double>(open.last.size());
 }
-BENCHMARK(CodeAction)->ArgName("quickfix_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodeAction)
+    ->ArgNames({"quickfix_only", "resolving"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "CodeActions.h"
@@ -22,6 +23,7 @@ constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
 constexpr int kInternalError = -32603;
 constexpr int kServerNotInitialized = -32002;
+constexpr int kContentModified = -32801;
 
 constexpr int kHint = 4;
 // Deeper than any message a client sends; refused before parsing.
@@ -56,6 +58,46 @@ class InvalidParams : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A request about a reading of a document that is no longer the one the server holds.
+class ContentModified : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The member at the path of keys, or null where a step is missing or no object.
+const json& At(const json& value, std::initializer_list<const char*> path) {
+    static const json kNone;
+    const json* at = &value;
+    for (const char* key : path) {
+        if (!at->is_object() || !at->contains(key)) {
+            return kNone;
+        }
+        at = &(*at)[key];
+    }
+    return *at;
+}
+
+const char* ScopeName(ActionScope scope) {
+    switch (scope) {
+        case ActionScope::Method:
+            return "method";
+        case ActionScope::Type:
+            return "type";
+        case ActionScope::All:
+            break;
+    }
+    return "all";
+}
+
+ActionScope ScopeNamed(const std::string& name) {
+    for (const ActionScope scope : {ActionScope::Method, ActionScope::Type, ActionScope::All}) {
+        if (name == ScopeName(scope)) {
+            return scope;
+        }
+    }
+    throw InvalidParams("no action " + name);
+}
 
 Position PositionFrom(const json& position) {
     const Position read{position.at("line").get<std::int64_t>(),
@@ -143,6 +185,10 @@ void Server::Receive(std::string_view content) {
         refuseParams(error.what());
     } catch (const InvalidParams& error) {
         refuseParams(error.what());
+    } catch (const ContentModified& error) {
+        if (id) {
+            Fail(*id, kContentModified, error.what());
+        }
     } catch (const std::exception& error) {
         if (id) {
             Fail(*id, kInternalError, error.what());
@@ -198,17 +244,21 @@ void Server::Dispatch(const std::string& method, const json& params,
         state_ = State::ShutDown;
     } else if (method == "textDocument/codeAction") {
         Respond(*id, CodeAction(params));
+    } else if (method == "codeAction/resolve") {
+        Respond(*id, ResolveCodeAction(params));
     } else {
         Fail(*id, kMethodNotFound, "no method " + method);
     }
 }
 
 json Server::Initialize(const json& params) {
-    const json capabilities = params.value("capabilities", json::object());
-    const json general =
-        capabilities.is_object() ? capabilities.value("general", json::object()) : json::object();
-    const json offered =
-        general.is_object() ? general.value("positionEncodings", json::array()) : json::array();
+    const json& capabilities = At(params, {"capabilities"});
+    const json& offered = At(capabilities, {"general", "positionEncodings"});
+    // Edits are resolved only for a client that keeps the data with the action and asks for them.
+    const json& codeAction = At(capabilities, {"textDocument", "codeAction"});
+    const json& resolved = At(codeAction, {"resolveSupport", "properties"});
+    resolveEdits_ = At(codeAction, {"dataSupport"}) == true && resolved.is_array() &&
+                    std::find(resolved.begin(), resolved.end(), "edit") != resolved.end();
     if (params.contains("initializationOptions")) {
         if (const std::string error =
                 ReadSettings(params.at("initializationOptions"), configuration_);
@@ -224,11 +274,15 @@ json Server::Initialize(const json& params) {
             }
         }
     }
+    json codeActions = {{"codeActionKinds", {"quickfix", "source"}}};
+    if (resolveEdits_) {
+        codeActions["resolveProvider"] = true;
+    }
     return {
         {"capabilities",
          {{"positionEncoding", encoding_ == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
           {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
-          {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}}}},
+          {"codeActionProvider", std::move(codeActions)}}},
         {"serverInfo", {{"name", "stubwright-lsp"}, {"version", version_}}},
     };
 }
@@ -328,6 +382,7 @@ void Server::Analyse(const std::string& uri, Document& document) {
             std::make_unique<UnitAnalysis>(document.text, name, &includes, configuration_);
         document.includes = includes.Read();
     }
+    document.reading = ++readings_;
     const UnitAnalysis& unit = *document.analysis;
     if (unit.Notes() != document.notes) {
         for (const std::string& note : unit.Notes()) {
@@ -400,21 +455,26 @@ json Server::CodeAction(const json& params) {
     if (found == documents_.end()) {
         return json::array();
     }
-    const UnitAnalysis& unit = *found->second.analysis;
+    const Document& document = found->second;
+    const UnitAnalysis& unit = *document.analysis;
     json actions = json::array();
     for (const BodyAction& action : ActionsAt(unit, unit.Lines().OffsetOf(start, encoding_),
                                               unit.Lines().OffsetOf(end, encoding_))) {
         if (!KindWanted(action.kind, only)) {
             continue;
         }
-        json edits = json::array();
-        for (const pascal::Insertion& insertion : unit.InsertionsFor(action.methods)) {
-            edits.push_back({{"range", RangeOf(unit, insertion.offset, insertion.offset)},
-                             {"newText", insertion.text}});
+        json entry = {{"title", action.title}, {"kind", action.kind}};
+        // A type's bodies, or the unit's, can make megabytes of edits that a client asking at
+        // every move of the cursor would mostly throw away.
+        if (resolveEdits_ && action.scope != ActionScope::Method) {
+            entry["data"] = {{"uri", uri},
+                             {"version", document.version},
+                             {"reading", document.reading},
+                             {"action", ScopeName(action.scope)},
+                             {"index", action.index}};
+        } else {
+            entry["edit"] = EditOf(unit, action, uri);
         }
-        json entry = {{"title", action.title},
-                      {"kind", action.kind},
-                      {"edit", {{"changes", {{uri, std::move(edits)}}}}}};
         if (action.diagnostic) {
             entry["diagnostics"] = json::array({json::parse(
                 DiagnosticOf(unit.Lines(), HintOf(unit.Missing()[*action.diagnostic])))});
@@ -423,6 +483,40 @@ json Server::CodeAction(const json& params) {
         actions.push_back(std::move(entry));
     }
     return actions;
+}
+
+// A stale action is refused with ContentModified rather than answered without its edit: VS Code
+// takes that code as a cancellation of a menu that is out of date, and Neovim and Eglot show the
+// message, where an action without an edit would do nothing without a word.
+json Server::ResolveCodeAction(const json& params) {
+    const json& data = params.at("data");
+    const std::string uri = data.at("uri").get<std::string>();
+    const ActionScope scope = ScopeNamed(data.at("action").get<std::string>());
+    const auto index = data.value("index", std::size_t{0});
+    const auto found = documents_.find(uri);
+    if (found == documents_.end() ||
+        found->second.version != data.at("version").get<std::int64_t>() ||
+        found->second.reading != data.at("reading").get<std::uint64_t>()) {
+        throw ContentModified("the unit has changed since the action was offered; ask again");
+    }
+    const UnitAnalysis& unit = *found->second.analysis;
+    const std::optional<BodyAction> action = ActionOf(unit, scope, index);
+    if (!action) {
+        throw InvalidParams("no such action in the unit");
+    }
+    json resolved = params;
+    resolved["edit"] = EditOf(unit, *action, uri);
+    return resolved;
+}
+
+json Server::EditOf(const UnitAnalysis& unit, const BodyAction& action,
+                    const std::string& uri) const {
+    json edits = json::array();
+    for (const pascal::Insertion& insertion : unit.InsertionsFor(action.methods)) {
+        edits.push_back({{"range", RangeOf(unit, insertion.offset, insertion.offset)},
+                         {"newText", insertion.text}});
+    }
+    return {{"changes", {{uri, std::move(edits)}}}};
 }
 
 void Server::Respond(const json& id, json result) {

@@ -2,6 +2,7 @@
 // every method that lacks a body, and offers the code actions that write them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CodeActions.h"
 #include "Hints.h"
 #include "ReadConfiguration.h"
 #include "TextPositions.h"
@@ -42,6 +44,7 @@ private:
         std::int64_t version = 0;
         std::string path;                        // normal; empty for a URI that names no file
         std::unique_ptr<UnitAnalysis> analysis;  // of the text as it stands
+        std::uint64_t reading = 0;               // which of the server's readings it is
         std::vector<std::string> includes;       // normal paths of the include files it read
         std::vector<Hint> hints;                 // as last read, moved with the text since
         std::string error;                       // why the text cannot be read, as last logged
@@ -52,6 +55,9 @@ private:
                   const std::optional<nlohmann::json>& id);
     nlohmann::json Initialize(const nlohmann::json& params);
     nlohmann::json CodeAction(const nlohmann::json& params);
+    nlohmann::json ResolveCodeAction(const nlohmann::json& params);
+    nlohmann::json EditOf(const UnitAnalysis& unit, const BodyAction& action,
+                          const std::string& uri) const;
     void DidOpen(const nlohmann::json& params);
     void DidChange(const nlohmann::json& params);
     void DidClose(const nlohmann::json& params);
@@ -75,6 +81,8 @@ private:
     State state_ = State::Uninitialized;
     int exitStatus_ = 1;
     PositionEncoding encoding_ = PositionEncoding::Utf16;
+    bool resolveEdits_ = false;  // a type's and the unit's edits sent on codeAction/resolve
+    std::uint64_t readings_ = 0;
     std::map<std::string, Document> documents_;  // by URI
     pascal::ReadConfiguration configuration_;
 };

@@ -16,6 +16,7 @@ INVALID_REQUEST = -32600
 METHOD_NOT_FOUND = -32601
 INVALID_PARAMS = -32602
 SERVER_NOT_INITIALIZED = -32002
+CONTENT_MODIFIED = -32801
 
 NULL = object()  # as params, sent as "params": null
 
@@ -186,8 +187,10 @@ class Server:
             if message["method"] == method:
                 return message
 
-    def initialize(self, encodings=None):
-        capabilities = {"general": {"positionEncodings": encodings}} if encodings else {}
+    def initialize(self, encodings=None, capabilities=None):
+        capabilities = dict(capabilities or {})
+        if encodings:
+            capabilities["general"] = {"positionEncodings": encodings}
         params = {"processId": os.getpid(), "rootUri": None, "capabilities": capabilities}
         result = self.result(self.request("initialize", params))
         self.notify("initialized", {})

@@ -10,8 +10,9 @@ import sys
 import tempfile
 import unittest
 
-from lsp_client import (INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, NULL, PARSE_ERROR,
-                        SERVER_NOT_INITIALIZED, WAIT_SECONDS, ServerTestCase, encoded, framed)
+from lsp_client import (CONTENT_MODIFIED, INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, NULL,
+                        PARSE_ERROR, SERVER_NOT_INITIALIZED, WAIT_SECONDS, ServerTestCase,
+                        encoded, framed)
 
 VERSION = ""  # the project's version, which the server reports
 TYPE = b"application/vscode-jsonrpc; charset=utf-8"
@@ -391,6 +392,26 @@ class Diagnostics(TestCase):
                 server.notify("textDocument/didChange", {
                     "textDocument": {"uri": uri, "version": 3}, "contentChanges": [{"text": UNIT}]})
                 self.assertEqual(self.published(server, uri), hints(UNIT, encoding))
+
+
+class Actions(TestCase):
+    def test_edits_of_many_bodies_come_when_the_client_resolves_them(self):
+        server = self.start()
+        result = server.initialize(capabilities={"textDocument": {"codeAction": {
+            "dataSupport": True, "resolveSupport": {"properties": ["edit"]}}}})
+        self.assertTrue(result["capabilities"]["codeActionProvider"]["resolveProvider"])
+        uri = self.open_unit(server)
+        actions = {a["title"]: a for a in server.result(server.request("textDocument/codeAction",
+                                                                       code_action(uri)))}
+        self.assertIn("edit", actions["Create body of TMain.Sum"])
+        lazy = actions["Create all missing bodies"]
+        self.assertNotIn("edit", lazy)
+        edits = server.result(server.request("codeAction/resolve", lazy))["edit"]["changes"][uri]
+        self.assertEqual(len(edits), 1)
+        self.assertIn("function TMain.Sum(A:Integer; B:Integer):Integer;", edits[0]["newText"])
+        server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": 2},
+                                                 "contentChanges": [{"text": UNIT + "\n"}]})
+        server.error(server.request("codeAction/resolve", lazy), CONTENT_MODIFIED)
 
 
 if __name__ == "__main__":
