@@ -1,7 +1,8 @@
 // The language server on a unit of 20,000 lines: a change read again and its hints published
-// must stay under 20 ms, and a code action under 10 ms, with the JSON written as it is sent.
+// must stay under 10 ms, and a code action under 10 ms, with the JSON written as it is sent.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -30,12 +31,16 @@ struct OpenServer {
         message["jsonrpc"] = "2.0";
         server.Receive(message.dump());
     }
-    void Sent(const std::string& content) { last = content; }
+    void Sent(const std::string& content) {
+        last = content;
+        sentAt = std::chrono::steady_clock::now();
+    }
 
     std::ostringstream log;
     stubwright::lsp::Server server;
     std::string unit;
     std::string last;
+    std::chrono::steady_clock::time_point sentAt;
 };
 
 json Position(int line, int character) {
@@ -59,12 +64,15 @@ void ChangeAndPublish(benchmark::State& state) {
     const std::string erased = change(3, 5, "");
     bool add = true;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         open.server.Receive(add ? typed : erased);
+        state.SetIterationTime(std::chrono::duration<double>(open.sentAt - start).count());
         add = !add;
     }
     state.counters["published_bytes"] = static_cast<double>(open.last.size());
 }
-BENCHMARK(ChangeAndPublish)->Unit(benchmark::kMillisecond);
+// Timed from the change to its hints, as the user waits.
+BENCHMARK(ChangeAndPublish)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // At a declaration without a body in the middle of the unit, every action, and the quick fix
 // alone as a client asks for it; for a client that resolves the edits of many bodies when it

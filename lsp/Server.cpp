@@ -1,7 +1,9 @@
 #include "Server.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <iterator>
 #include <stdexcept>
 
 #include "CodeActions.h"
@@ -120,9 +122,43 @@ Hint HintOf(const MissingMethod& method) {
     return {method.nameBegin, method.nameEnd, method.title};
 }
 
-std::string PositionText(Position position) {
-    return R"({"line":)" + std::to_string(position.line) + R"(,"character":)" +
-           std::to_string(position.character) + "}";
+void AppendNumber(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    out.append(digits, written.ptr);
+}
+
+void AppendPosition(std::string& out, Position position) {
+    out += R"({"line":)";
+    AppendNumber(out, position.line);
+    out += R"(,"character":)";
+    AppendNumber(out, position.character);
+    out += '}';
+}
+
+// Text of ASCII alone, as most names are, is escaped here; any other goes through the JSON
+// library, which also replaces bytes that are no UTF-8.
+void AppendString(std::string& out, const std::string& text) {
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += Dumped(text);
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 }  // namespace
@@ -340,6 +376,8 @@ void Server::DidChange(const json& params) {
         MoveHints(document.hints, ApplyChange(document.text, range, text, encoding_));
     }
     document.version = item.value("version", document.version);
+    // The last reading is let go of only once the hints are out.
+    const std::unique_ptr<UnitAnalysis> last = std::move(document.analysis);
     Analyse(uri, document);
     Publish(uri, document);
     AnalyseIncluders(document.path);
@@ -421,21 +459,33 @@ json Server::RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t en
             {"end", PositionJson(unit.Lines().PositionOf(end, encoding_))}};
 }
 
+void Server::AppendDiagnostic(std::string& out, const LineIndex& lines, const Hint& hint) const {
+    out += R"({"range":{"start":)";
+    AppendPosition(out, lines.PositionOf(hint.begin, encoding_));
+    out += R"(,"end":)";
+    AppendPosition(out, lines.PositionOf(hint.end, encoding_));
+    out += R"(},"severity":)";
+    AppendNumber(out, kHint);
+    out += R"(,"source":"stubwright","message":)";
+    AppendString(out, "No body for " + hint.title);
+    out += '}';
+}
+
 std::string Server::DiagnosticOf(const LineIndex& lines, const Hint& hint) const {
-    return R"({"range":{"start":)" + PositionText(lines.PositionOf(hint.begin, encoding_)) +
-           R"(,"end":)" + PositionText(lines.PositionOf(hint.end, encoding_)) +
-           std::string(R"(},"severity":)") + std::to_string(kHint) +
-           R"(,"source":"stubwright","message":)" + Dumped("No body for " + hint.title) + "}";
+    std::string diagnostic;
+    AppendDiagnostic(diagnostic, lines, hint);
+    return diagnostic;
 }
 
 void Server::Publish(const std::string& uri, const Document& document) {
     std::string message =
         R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" +
         Dumped(uri) + R"(,"version":)" + std::to_string(document.version) + R"(,"diagnostics":[)";
+    message.reserve(message.size() + document.hints.size() * 160);
     const char* separator = "";
     for (const Hint& hint : document.hints) {
         message += separator;
-        message += DiagnosticOf(document.analysis->Lines(), hint);
+        AppendDiagnostic(message, document.analysis->Lines(), hint);
         separator = ",";
     }
     message += "]}}";

@@ -67,8 +67,10 @@ private:
     // Reads again the open documents that include the one at path.
     void AnalyseIncluders(const std::string& path);
     void Publish(const std::string& uri, const Document& document);
-    // As JSON text: hints are many, and written straight they cost a fraction.
+    // As JSON text: hints are many (a thousand in a unit of 20,000 lines), and written straight
+    // they cost a fraction.
     std::string DiagnosticOf(const LineIndex& lines, const Hint& hint) const;
+    void AppendDiagnostic(std::string& out, const LineIndex& lines, const Hint& hint) const;
     nlohmann::json RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t end) const;
     void SendJson(const nlohmann::json& message);
 
