@@ -89,6 +89,27 @@ std::optional<BodyAction> ActionOf(const UnitAnalysis& unit, ActionScope scope, 
     return std::nullopt;
 }
 
+const char* ScopeName(ActionScope scope) {
+    switch (scope) {
+        case ActionScope::Method:
+            return "method";
+        case ActionScope::Type:
+            return "type";
+        case ActionScope::All:
+            break;
+    }
+    return "all";
+}
+
+std::optional<ActionScope> ScopeNamed(std::string_view name) {
+    for (const ActionScope scope : {ActionScope::Method, ActionScope::Type, ActionScope::All}) {
+        if (name == ScopeName(scope)) {
+            return scope;
+        }
+    }
+    return std::nullopt;
+}
+
 bool KindWanted(const std::string& kind, const std::vector<std::string>& only) {
     if (only.empty()) {
         return true;

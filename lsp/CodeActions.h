@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UnitAnalysis.h"
@@ -28,6 +29,10 @@ std::vector<BodyAction> ActionsAt(const UnitAnalysis& unit, std::size_t begin, s
 // The action of that scope and index as ActionsAt offers it, for the same reading of the unit;
 // none where the index is out of range.
 std::optional<BodyAction> ActionOf(const UnitAnalysis& unit, ActionScope scope, std::size_t index);
+
+// The scope's name in an action's data, and the scope of a name, if it is one.
+const char* ScopeName(ActionScope scope);
+std::optional<ActionScope> ScopeNamed(std::string_view name);
 
 // Whether an action of kind is wanted when a client asks only for the kinds in only: a kind
 // matches itself and the kinds below it, as source matches source.organizeImports.

@@ -1,14 +1,13 @@
 #include "Server.h"
 
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
-#include <iterator>
 #include <stdexcept>
 
 #include "CodeActions.h"
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
+#include "JsonText.h"
 #include "Settings.h"
 #include "Uri.h"
 
@@ -80,27 +79,6 @@ const json& At(const json& value, std::initializer_list<const char*> path) {
     return *at;
 }
 
-const char* ScopeName(ActionScope scope) {
-    switch (scope) {
-        case ActionScope::Method:
-            return "method";
-        case ActionScope::Type:
-            return "type";
-        case ActionScope::All:
-            break;
-    }
-    return "all";
-}
-
-ActionScope ScopeNamed(const std::string& name) {
-    for (const ActionScope scope : {ActionScope::Method, ActionScope::Type, ActionScope::All}) {
-        if (name == ScopeName(scope)) {
-            return scope;
-        }
-    }
-    throw InvalidParams("no action " + name);
-}
-
 Position PositionFrom(const json& position) {
     const Position read{position.at("line").get<std::int64_t>(),
                         position.at("character").get<std::int64_t>()};
@@ -114,51 +92,8 @@ json PositionJson(Position position) {
     return {{"line", position.line}, {"character", position.character}};
 }
 
-std::string Dumped(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 Hint HintOf(const MissingMethod& method) {
     return {method.nameBegin, method.nameEnd, method.title};
-}
-
-void AppendNumber(std::string& out, std::int64_t number) {
-    char digits[24];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-    out.append(digits, written.ptr);
-}
-
-void AppendPosition(std::string& out, Position position) {
-    out += R"({"line":)";
-    AppendNumber(out, position.line);
-    out += R"(,"character":)";
-    AppendNumber(out, position.character);
-    out += '}';
-}
-
-// Text of ASCII alone, as most names are, is escaped here; any other goes through the JSON
-// library, which also replaces bytes that are no UTF-8.
-void AppendString(std::string& out, const std::string& text) {
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        out += Dumped(text);
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[(c >> 4) & 0xF];
-            out += kHex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
 }
 
 }  // namespace
@@ -541,7 +476,11 @@ json Server::CodeAction(const json& params) {
 json Server::ResolveCodeAction(const json& params) {
     const json& data = params.at("data");
     const std::string uri = data.at("uri").get<std::string>();
-    const ActionScope scope = ScopeNamed(data.at("action").get<std::string>());
+    const std::string name = data.at("action").get<std::string>();
+    const std::optional<ActionScope> scope = ScopeNamed(name);
+    if (!scope) {
+        throw InvalidParams("no action " + name);
+    }
     const auto index = data.value("index", std::size_t{0});
     const auto found = documents_.find(uri);
     if (found == documents_.end() ||
@@ -550,7 +489,7 @@ json Server::ResolveCodeAction(const json& params) {
         throw ContentModified("the unit has changed since the action was offered; ask again");
     }
     const UnitAnalysis& unit = *found->second.analysis;
-    const std::optional<BodyAction> action = ActionOf(unit, scope, index);
+    const std::optional<BodyAction> action = ActionOf(unit, *scope, index);
     if (!action) {
         throw InvalidParams("no such action in the unit");
     }
