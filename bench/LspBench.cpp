@@ -1,7 +1,8 @@
 // The language server on a unit of 20,000 lines: a change read again and its hints published
-// must stay under 20 ms, and a code action under 10 ms, with the JSON written as it is sent.
+// must stay under 10 ms, and a code action under 10 ms, with the JSON written as it is sent.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -16,10 +17,11 @@ constexpr int kLines = 20000;
 const char* const kUri = "file:///bench/Widgets.pas";
 
 struct OpenServer {
-    OpenServer() : server([this](const std::string& content) { Sent(content); }, log, "bench") {
+    explicit OpenServer(const json& capabilities = json::object())
+        : server([this](const std::string& content) { Sent(content); }, log, "bench") {
         unit = stubwright::bench::GeneratedUnit(kLines);
         Receive(
-            {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}});
+            {{"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", capabilities}}}});
         Receive({{"method", "textDocument/didOpen"},
                  {"params",
                   {{"textDocument",
@@ -29,12 +31,16 @@ struct OpenServer {
         message["jsonrpc"] = "2.0";
         server.Receive(message.dump());
     }
-    void Sent(const std::string& content) { last = content; }
+    void Sent(const std::string& content) {
+        last = content;
+        sentAt = std::chrono::steady_clock::now();
+    }
 
     std::ostringstream log;
     stubwright::lsp::Server server;
     std::string unit;
     std::string last;
+    std::chrono::steady_clock::time_point sentAt;
 };
 
 json Position(int line, int character) {
@@ -58,17 +64,26 @@ void ChangeAndPublish(benchmark::State& state) {
     const std::string erased = change(3, 5, "");
     bool add = true;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         open.server.Receive(add ? typed : erased);
+        state.SetIterationTime(std::chrono::duration<double>(open.sentAt - start).count());
         add = !add;
     }
     state.counters["published_bytes"] = static_cast<double>(open.last.size());
 }
-BENCHMARK(ChangeAndPublish)->Unit(benchmark::kMillisecond);
+// Timed from the change to its hints, as the user waits.
+BENCHMARK(ChangeAndPublish)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // At a declaration without a body in the middle of the unit, every action, and the quick fix
-// alone as a client asks for it.
+// alone as a client asks for it; for a client that resolves the edits of many bodies when it
+// picks their action, and for one that takes them with the actions.
 void CodeAction(benchmark::State& state) {
-    OpenServer open;
+    json capabilities = json::object();
+    if (state.range(1) == 1) {
+        capabilities["textDocument"]["codeAction"] = {
+            {"dataSupport", true}, {"resolveSupport", {{"properties", {"edit"}}}}};
+    }
+    OpenServer open(capabilities);
     const std::string heading = "    procedure Update";
     const size_t middle = open.unit.find(heading, open.unit.size() / 4);
     const int line = static_cast<int>(
@@ -90,6 +105,9 @@ void CodeAction(benchmark::State& state) {
     }
     state.counters["answer_bytes"] = static_cast<double>(open.last.size());
 }
-BENCHMARK(CodeAction)->ArgName("quickfix_only")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodeAction)
+    ->ArgNames({"quickfix_only", "resolving"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,12 +23,21 @@ class FrameReader {
 public:
     void Feed(std::string_view bytes);
     // The next whole message, or the error of a header that cannot be read; nothing until all
-    // of it has been fed. After an error the reader goes on after the faulty header.
+    // of it has been fed. After an error the reader finds its feet again: past a content too
+    // long to take, it passes over that many bytes; past any other faulty header, it goes on at
+    // the next "Content-Length:".
     std::optional<Frame> Next();
 
 private:
+    // Drops the unread bytes up to the next "Content-Length:" at or past seek_; false while none
+    // has come yet.
+    bool Resynchronise();
+
     std::string buffer_;
     std::size_t start_ = 0;  // where the unread bytes begin
+    std::size_t skip_ = 0;   // bytes still to pass over, unbuffered
+    // Where in the unread bytes to look for the next "Content-Length:", after a faulty header.
+    std::optional<std::size_t> seek_;
 };
 
 // CONTENT with its header, ready to write.

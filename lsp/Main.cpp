@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -55,10 +57,26 @@ int main(int argc, char** argv) {
         "Start it from the editor's language client, for files ending in .pas, .pp, .lpr, .dpr "
         "and .inc. Only the protocol goes to standard output; messages for people go to "
         "standard error.");
+    // Language clients name the transport they want; standard input and output is the only one.
+    bool stdio = false;
+    app.add_flag("--stdio", stdio, "Talk over standard input and output (the default)");
+    const std::vector<std::string> refused = {"--pipe", "--socket", "--port", "--node-ipc"};
+    std::string ignored;
+    for (const std::string& transport : refused) {
+        app.add_option(transport, ignored)->expected(0, 1)->group("");
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
+    }
+    for (const std::string& transport : refused) {
+        if (app.count(transport) > 0) {
+            std::cerr << "stubwright-lsp: " << transport
+                      << " is not supported: the server talks only over standard input and "
+                         "output (--stdio)\n";
+            return 2;
+        }
     }
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);

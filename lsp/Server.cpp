@@ -1,11 +1,13 @@
 #include "Server.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "CodeActions.h"
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
+#include "JsonText.h"
 #include "Navigation.h"
 #include "Outline.h"
 #include "Settings.h"
@@ -24,6 +26,7 @@ constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
 constexpr int kInternalError = -32603;
 constexpr int kServerNotInitialized = -32002;
+constexpr int kContentModified = -32801;
 
 constexpr int kHint = 4;
 // Deeper than any message a client sends; refused before parsing.
@@ -59,6 +62,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A request about a reading of a document that is no longer the one the server holds.
+class ContentModified : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The member at the path of keys, or null where a step is missing or no object.
+const json& At(const json& value, std::initializer_list<const char*> path) {
+    static const json kNone;
+    const json* at = &value;
+    for (const char* key : path) {
+        if (!at->is_object() || !at->contains(key)) {
+            return kNone;
+        }
+        at = &(*at)[key];
+    }
+    return *at;
+}
+
 Position PositionFrom(const json& position) {
     const Position read{position.at("line").get<std::int64_t>(),
                         position.at("character").get<std::int64_t>()};
@@ -72,17 +94,8 @@ json PositionJson(Position position) {
     return {{"line", position.line}, {"character", position.character}};
 }
 
-std::string Dumped(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 Hint HintOf(const MissingMethod& method) {
     return {method.nameBegin, method.nameEnd, method.title};
-}
-
-std::string PositionText(Position position) {
-    return R"({"line":)" + std::to_string(position.line) + R"(,"character":)" +
-           std::to_string(position.character) + "}";
 }
 
 }  // namespace
@@ -125,7 +138,9 @@ void Server::Receive(std::string_view content) {
     }
     const json& method = message["method"];
     static const json kNoParams = json::object();
-    const json& params = message.contains("params") ? message["params"] : kNoParams;
+    // Eglot sends "params": null where there are none.
+    const json& params =
+        message.contains("params") && !message["params"].is_null() ? message["params"] : kNoParams;
     if (!method.is_string() || !(params.is_object() || params.is_array())) {
         Fail(id.value_or(nullptr), kInvalidRequest, "the method or the params are malformed");
         return;
@@ -143,6 +158,10 @@ void Server::Receive(std::string_view content) {
         refuseParams(error.what());
     } catch (const InvalidParams& error) {
         refuseParams(error.what());
+    } catch (const ContentModified& error) {
+        if (id) {
+            Fail(*id, kContentModified, error.what());
+        }
     } catch (const std::exception& error) {
         if (id) {
             Fail(*id, kInternalError, error.what());
@@ -206,17 +225,21 @@ void Server::Dispatch(const std::string& method, const json& params,
         Respond(*id, Jump(params, pascal::JumpTo::Declaration));
     } else if (method == "textDocument/implementation") {
         Respond(*id, Jump(params, pascal::JumpTo::Body));
+    } else if (method == "codeAction/resolve") {
+        Respond(*id, ResolveCodeAction(params));
     } else {
         Fail(*id, kMethodNotFound, "no method " + method);
     }
 }
 
 json Server::Initialize(const json& params) {
-    const json capabilities = params.value("capabilities", json::object());
-    const json general =
-        capabilities.is_object() ? capabilities.value("general", json::object()) : json::object();
-    const json offered =
-        general.is_object() ? general.value("positionEncodings", json::array()) : json::array();
+    const json& capabilities = At(params, {"capabilities"});
+    const json& offered = At(capabilities, {"general", "positionEncodings"});
+    // Edits are resolved only for a client that keeps the data with the action and asks for them.
+    const json& codeAction = At(capabilities, {"textDocument", "codeAction"});
+    const json& resolved = At(codeAction, {"resolveSupport", "properties"});
+    resolveEdits_ = At(codeAction, {"dataSupport"}) == true && resolved.is_array() &&
+                    std::find(resolved.begin(), resolved.end(), "edit") != resolved.end();
     if (params.contains("initializationOptions")) {
         if (const std::string error =
                 ReadSettings(params.at("initializationOptions"), configuration_);
@@ -232,11 +255,15 @@ json Server::Initialize(const json& params) {
             }
         }
     }
+    json codeActions = {{"codeActionKinds", {"quickfix", "source"}}};
+    if (resolveEdits_) {
+        codeActions["resolveProvider"] = true;
+    }
     return {
         {"capabilities",
          {{"positionEncoding", encoding_ == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
           {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
-          {"codeActionProvider", {{"codeActionKinds", {"quickfix", "source"}}}},
+          {"codeActionProvider", std::move(codeActions)},
           {"definitionProvider", true},
           {"declarationProvider", true},
           {"implementationProvider", true},
@@ -298,6 +325,8 @@ void Server::DidChange(const json& params) {
         MoveHints(document.hints, ApplyChange(document.text, range, text, encoding_));
     }
     document.version = item.value("version", document.version);
+    // The last reading is let go of only once the hints are out.
+    const std::unique_ptr<UnitAnalysis> last = std::move(document.analysis);
     Analyse(uri, document);
     Publish(uri, document);
     AnalyseIncluders(document.path);
@@ -340,6 +369,7 @@ void Server::Analyse(const std::string& uri, Document& document) {
             std::make_unique<UnitAnalysis>(document.text, name, &includes, configuration_);
         document.includes = includes.Read();
     }
+    document.reading = ++readings_;
     const UnitAnalysis& unit = *document.analysis;
     if (unit.Notes() != document.notes) {
         for (const std::string& note : unit.Notes()) {
@@ -378,21 +408,33 @@ json Server::RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t en
             {"end", PositionJson(unit.Lines().PositionOf(end, encoding_))}};
 }
 
+void Server::AppendDiagnostic(std::string& out, const LineIndex& lines, const Hint& hint) const {
+    out += R"({"range":{"start":)";
+    AppendPosition(out, lines.PositionOf(hint.begin, encoding_));
+    out += R"(,"end":)";
+    AppendPosition(out, lines.PositionOf(hint.end, encoding_));
+    out += R"(},"severity":)";
+    AppendNumber(out, kHint);
+    out += R"(,"source":"stubwright","message":)";
+    AppendString(out, "No body for " + hint.title);
+    out += '}';
+}
+
 std::string Server::DiagnosticOf(const LineIndex& lines, const Hint& hint) const {
-    return R"({"range":{"start":)" + PositionText(lines.PositionOf(hint.begin, encoding_)) +
-           R"(,"end":)" + PositionText(lines.PositionOf(hint.end, encoding_)) +
-           std::string(R"(},"severity":)") + std::to_string(kHint) +
-           R"(,"source":"stubwright","message":)" + Dumped("No body for " + hint.title) + "}";
+    std::string diagnostic;
+    AppendDiagnostic(diagnostic, lines, hint);
+    return diagnostic;
 }
 
 void Server::Publish(const std::string& uri, const Document& document) {
     std::string message =
         R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)" +
         Dumped(uri) + R"(,"version":)" + std::to_string(document.version) + R"(,"diagnostics":[)";
+    message.reserve(message.size() + document.hints.size() * 160);
     const char* separator = "";
     for (const Hint& hint : document.hints) {
         message += separator;
-        message += DiagnosticOf(document.analysis->Lines(), hint);
+        AppendDiagnostic(message, document.analysis->Lines(), hint);
         separator = ",";
     }
     message += "]}}";
@@ -436,21 +478,26 @@ json Server::CodeAction(const json& params) {
     if (found == documents_.end()) {
         return json::array();
     }
-    const UnitAnalysis& unit = *found->second.analysis;
+    const Document& document = found->second;
+    const UnitAnalysis& unit = *document.analysis;
     json actions = json::array();
     for (const BodyAction& action : ActionsAt(unit, unit.Lines().OffsetOf(start, encoding_),
                                               unit.Lines().OffsetOf(end, encoding_))) {
         if (!KindWanted(action.kind, only)) {
             continue;
         }
-        json edits = json::array();
-        for (const pascal::Insertion& insertion : unit.InsertionsFor(action.methods)) {
-            edits.push_back({{"range", RangeOf(unit, insertion.offset, insertion.offset)},
-                             {"newText", insertion.text}});
+        json entry = {{"title", action.title}, {"kind", action.kind}};
+        // A type's bodies, or the unit's, can make megabytes of edits that a client asking at
+        // every move of the cursor would mostly throw away.
+        if (resolveEdits_ && action.scope != ActionScope::Method) {
+            entry["data"] = {{"uri", uri},
+                             {"version", document.version},
+                             {"reading", document.reading},
+                             {"action", ScopeName(action.scope)},
+                             {"index", action.index}};
+        } else {
+            entry["edit"] = EditOf(unit, action, uri);
         }
-        json entry = {{"title", action.title},
-                      {"kind", action.kind},
-                      {"edit", {{"changes", {{uri, std::move(edits)}}}}}};
         if (action.diagnostic) {
             entry["diagnostics"] = json::array({json::parse(
                 DiagnosticOf(unit.Lines(), HintOf(unit.Missing()[*action.diagnostic])))});
@@ -459,6 +506,44 @@ json Server::CodeAction(const json& params) {
         actions.push_back(std::move(entry));
     }
     return actions;
+}
+
+// A stale action is refused with ContentModified rather than answered without its edit: VS Code
+// takes that code as a cancellation of a menu that is out of date, and Neovim and Eglot show the
+// message, where an action without an edit would do nothing without a word.
+json Server::ResolveCodeAction(const json& params) {
+    const json& data = params.at("data");
+    const std::string uri = data.at("uri").get<std::string>();
+    const std::string name = data.at("action").get<std::string>();
+    const std::optional<ActionScope> scope = ScopeNamed(name);
+    if (!scope) {
+        throw InvalidParams("no action " + name);
+    }
+    const auto index = data.value("index", std::size_t{0});
+    const auto found = documents_.find(uri);
+    if (found == documents_.end() ||
+        found->second.version != data.at("version").get<std::int64_t>() ||
+        found->second.reading != data.at("reading").get<std::uint64_t>()) {
+        throw ContentModified("the unit has changed since the action was offered; ask again");
+    }
+    const UnitAnalysis& unit = *found->second.analysis;
+    const std::optional<BodyAction> action = ActionOf(unit, *scope, index);
+    if (!action) {
+        throw InvalidParams("no such action in the unit");
+    }
+    json resolved = params;
+    resolved["edit"] = EditOf(unit, *action, uri);
+    return resolved;
+}
+
+json Server::EditOf(const UnitAnalysis& unit, const BodyAction& action,
+                    const std::string& uri) const {
+    json edits = json::array();
+    for (const pascal::Insertion& insertion : unit.InsertionsFor(action.methods)) {
+        edits.push_back({{"range", RangeOf(unit, insertion.offset, insertion.offset)},
+                         {"newText", insertion.text}});
+    }
+    return {{"changes", {{uri, std::move(edits)}}}};
 }
 
 void Server::Respond(const json& id, json result) {

@@ -2,6 +2,7 @@
 // every method that lacks a body, and offers the code actions that write them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CodeActions.h"
 #include "Hints.h"
 #include "Jumps.h"
 #include "ReadConfiguration.h"
@@ -43,6 +45,7 @@ private:
         std::int64_t version = 0;
         std::string path;                        // normal; empty for a URI that names no file
         std::unique_ptr<UnitAnalysis> analysis;  // of the text as it stands
+        std::uint64_t reading = 0;               // which of the server's readings it is
         std::vector<std::string> includes;       // normal paths of the include files it read
         std::vector<Hint> hints;                 // as last read, moved with the text since
         std::string error;                       // why the text cannot be read, as last logged
@@ -56,6 +59,9 @@ private:
     nlohmann::json DocumentSymbols(const nlohmann::json& params);
     // definition, declaration or implementation: the other side of a method's heading.
     nlohmann::json Jump(const nlohmann::json& params, pascal::JumpTo to);
+    nlohmann::json ResolveCodeAction(const nlohmann::json& params);
+    nlohmann::json EditOf(const UnitAnalysis& unit, const BodyAction& action,
+                          const std::string& uri) const;
     void DidOpen(const nlohmann::json& params);
     void DidChange(const nlohmann::json& params);
     void DidClose(const nlohmann::json& params);
@@ -65,8 +71,10 @@ private:
     // Reads again the open documents that include the one at path.
     void AnalyseIncluders(const std::string& path);
     void Publish(const std::string& uri, const Document& document);
-    // As JSON text: hints are many, and written straight they cost a fraction.
+    // As JSON text: hints are many (a thousand in a unit of 20,000 lines), and written straight
+    // they cost a fraction.
     std::string DiagnosticOf(const LineIndex& lines, const Hint& hint) const;
+    void AppendDiagnostic(std::string& out, const LineIndex& lines, const Hint& hint) const;
     nlohmann::json RangeOf(const UnitAnalysis& unit, std::size_t begin, std::size_t end) const;
     void SendJson(const nlohmann::json& message);
 
@@ -79,6 +87,8 @@ private:
     State state_ = State::Uninitialized;
     int exitStatus_ = 1;
     PositionEncoding encoding_ = PositionEncoding::Utf16;
+    bool resolveEdits_ = false;  // a type's and the unit's edits sent on codeAction/resolve
+    std::uint64_t readings_ = 0;
     std::map<std::string, Document> documents_;  // by URI
     pascal::ReadConfiguration configuration_;
 };

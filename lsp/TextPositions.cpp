@@ -1,6 +1,7 @@
 #include "TextPositions.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace stubwright::lsp {
 
@@ -28,17 +29,70 @@ std::int64_t UnitsOf(std::size_t length, PositionEncoding encoding) {
     return length == 4 ? 2 : 1;
 }
 
+// Where the characters of a line up to the given count end, in a line's bytes begin..end.
+std::size_t OffsetInLine(std::string_view text, std::size_t begin, std::size_t end,
+                         std::int64_t character, PositionEncoding encoding) {
+    std::size_t at = begin;
+    std::int64_t counted = 0;
+    while (at < end) {
+        const std::size_t length =
+            std::min(SequenceLength(static_cast<unsigned char>(text[at])), end - at);
+        counted += UnitsOf(length, encoding);
+        if (counted > character) {
+            break;
+        }
+        at += length;
+    }
+    return at;
+}
+
+// The line breaks of a text, found line after line with memchr: the next CR and the next LF are
+// each looked for again only once passed, so a text without CR is searched for one once.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text)
+        : text_(text), lf_(Find('\n', 0)), cr_(Find('\r', 0)) {}
+
+    // Where the line that holds 'from' ends, before its break; the text's size for the last.
+    std::size_t EndOf(std::size_t from) {
+        if (lf_ < from) {
+            lf_ = Find('\n', from);
+        }
+        if (cr_ < from) {
+            cr_ = Find('\r', from);
+        }
+        return std::min(lf_, cr_);
+    }
+    // Where the next line after the one that holds 'from' starts, or npos.
+    std::size_t After(std::size_t from) {
+        const std::size_t end = EndOf(from);
+        if (end == text_.size()) {
+            return std::string_view::npos;
+        }
+        return text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n' ? end + 2
+                                                                                      : end + 1;
+    }
+
+private:
+    std::size_t Find(char c, std::size_t from) const {
+        const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
+                     : text_.size();
+    }
+
+    std::string_view text_;
+    std::size_t lf_;
+    std::size_t cr_;
+};
+
 }  // namespace
 
 LineIndex::LineIndex(std::string_view text) : text_(text) {
     lineStarts_.push_back(0);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
-            ++at;
-        }
-        if (text[at] == '\n' || text[at] == '\r') {
-            lineStarts_.push_back(at + 1);
-        }
+    LineBreaks breaks(text);
+    for (std::size_t start = breaks.After(0); start != std::string_view::npos;
+         start = breaks.After(start)) {
+        lineStarts_.push_back(start);
     }
 }
 
@@ -61,19 +115,7 @@ std::size_t LineIndex::OffsetOf(Position position, PositionEncoding encoding) co
     if (line >= lineStarts_.size()) {
         return text_.size();
     }
-    const std::size_t end = LineEnd(line);
-    std::size_t at = lineStarts_[line];
-    std::int64_t counted = 0;
-    while (at < end) {
-        const std::size_t length =
-            std::min(SequenceLength(static_cast<unsigned char>(text_[at])), end - at);
-        counted += UnitsOf(length, encoding);
-        if (counted > position.character) {
-            break;
-        }
-        at += length;
-    }
-    return at;
+    return OffsetInLine(text_, lineStarts_[line], LineEnd(line), position.character, encoding);
 }
 
 Position LineIndex::PositionOf(std::size_t offset, PositionEncoding encoding) const {
@@ -98,9 +140,25 @@ Replaced ApplyChange(std::string& text, const std::optional<Range>& range,
         text.assign(replacement);
         return whole;
     }
-    const LineIndex lines(text);
-    const std::size_t start = lines.OffsetOf(range->start, encoding);
-    const std::size_t end = std::max(start, lines.OffsetOf(range->end, encoding));
+    // Lines are counted only as far as the range: a change near the top costs little.
+    LineBreaks breaks(text);
+    std::size_t lineStart = 0;
+    std::int64_t line = 0;
+    const auto offsetOf = [&](Position position) {
+        if (position.line < line) {
+            return std::size_t{0};
+        }
+        for (; line < position.line; ++line) {
+            const std::size_t next = breaks.After(lineStart);
+            if (next == std::string_view::npos) {
+                return text.size();
+            }
+            lineStart = next;
+        }
+        return OffsetInLine(text, lineStart, breaks.EndOf(lineStart), position.character, encoding);
+    };
+    const std::size_t start = offsetOf(range->start);
+    const std::size_t end = std::max(start, offsetOf(range->end));
     text.replace(start, end - start, replacement);
     return {start, end, replacement.size()};
 }

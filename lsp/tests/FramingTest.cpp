@@ -55,21 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
                {"{}"}},
         Stream{"multibyte content counted in bytes", Framed("\"Größe\""), {"\"Größe\""}},
         Stream{"empty content", Framed(""), {""}},
+        // Past a header it cannot read, the reader takes up the next message, whatever bytes
+        // stand between.
         Stream{"no length, then a sound message",
-               "Content-Type: x\r\n\r\n" + Framed("{}"),
+               "Content-Type: x\r\n\r\n{\"id\":1}" + Framed("{}"),
                {"!a header without Content-Length", "{}"}},
         Stream{"length no number",
-               "Content-Length: 12a\r\n\r\n" + Framed("{}"),
+               "Content-Length: 12a\r\n\r\n{\"id\":1}" + Framed("{}"),
+               {"!a Content-Length that is no number", "{}"}},
+        Stream{"length no number after another line",
+               "Content-Type: x\r\nContent-Length: 1a\r\n\r\n{}" + Framed("{}"),
                {"!a Content-Length that is no number", "{}"}},
         Stream{"length negative",
                "Content-Length: -1\r\n\r\n" + Framed("{}"),
                {"!a Content-Length that is no number", "{}"}},
-        Stream{"length past the limit",
-               "Content-Length: 999999999999\r\n\r\n" + Framed("{}"),
-               {"!a Content-Length past the limit", "{}"}},
         Stream{"line without colon",
-               "Content-Length 2\r\n\r\n" + Framed("{}"),
+               "Content-Length 2\r\n\r\n{}" + Framed("{}"),
                {"!a header line without a colon", "{}"}},
+        Stream{"lines ended by LF alone",
+               "Content-Length: 7\n\n{\"id\":1}" + Framed("{}"),
+               {"!a line ended by LF alone", "{}"}},
+        Stream{"length too short",
+               "Content-Length: 3\r\n\r\n{\"id\":1}" + Framed("{}"),
+               {"{\"i", "!a header without Content-Length", "{}"}},
+        Stream{"the name in any case",
+               "Content-Type: x\r\n\r\n{}" + std::string("CONTENT-LENGTH: 2\r\n\r\n{}"),
+               {"!a header without Content-Length", "{}"}},
         Stream{"a message not yet whole", "Content-Length: 10\r\n\r\n{}", {}}));
 
 TEST(Frames, AHeaderThatNeverEndsIsRefusedOnceItPassesTheLimit) {
@@ -80,6 +91,26 @@ TEST(Frames, AHeaderThatNeverEndsIsRefusedOnceItPassesTheLimit) {
     EXPECT_EQ(frame->error, "a header past the limit");
     reader.Feed(Framed("{}"));
     EXPECT_EQ(reader.Next()->content, "{}");
+}
+
+// A sound length past the limit: refused once, and that many bytes passed over as they come,
+// a header among them too.
+TEST(Frames, AContentPastTheLimitIsPassedOver) {
+    FrameReader reader;
+    reader.Feed("Content-Length: " + std::to_string(kMaxContentBytes + 1) + "\r\n\r\n");
+    std::optional<Frame> frame = reader.Next();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->error, "a Content-Length past the limit");
+    std::string content = Framed("{\"inside\":1}");
+    content.resize(kMaxContentBytes + 1, ' ');
+    for (std::size_t at = 0; at < content.size(); at += 64 * 1024) {
+        reader.Feed(std::string_view(content).substr(at, 64 * 1024));
+        EXPECT_FALSE(reader.Next());
+    }
+    reader.Feed(Framed("{}"));
+    frame = reader.Next();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->content, "{}");
 }
 
 }  // namespace

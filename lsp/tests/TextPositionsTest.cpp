@@ -54,6 +54,34 @@ TEST(ApplyChange, ReplacesARangeOrTheWhole) {
     EXPECT_EQ(text, "new");
 }
 
+// ApplyChange counts lines only as far as its range; it must find the places LineIndex finds,
+// on every kind of line end, inside characters and past the ends of lines and text.
+TEST(ApplyChange, CutsWhereTheLineIndexPlacesTheRange) {
+    for (const std::string original : {"a\r\nxö😀y\rz\n\n", "ab\r\r\n\r", "😀"}) {
+        const LineIndex lines(original);
+        std::vector<Position> positions;
+        for (int line = 0; line < 6; ++line) {
+            for (int character = 0; character < 7; ++character) {
+                positions.push_back({line, character});
+            }
+        }
+        for (const PositionEncoding encoding : {kUtf16, kUtf8}) {
+            for (const Position start : positions) {
+                for (const Position end : {start, Position{start.line, 99}, Position{3, 1},
+                                           Position{0, 1}, Position{9, 0}}) {
+                    std::string text = original;
+                    const Replaced replaced = ApplyChange(text, Range{start, end}, "#", encoding);
+                    const std::size_t from = lines.OffsetOf(start, encoding);
+                    const std::size_t to = std::max(from, lines.OffsetOf(end, encoding));
+                    ASSERT_EQ(replaced.begin, from) << original << start.line << start.character;
+                    ASSERT_EQ(replaced.end, to) << original << end.line << end.character;
+                    ASSERT_EQ(text, original.substr(0, from) + "#" + original.substr(to));
+                }
+            }
+        }
+    }
+}
+
 TEST(PathOfUri, ReadsFileUrisOnly) {
     struct Case {
         const char* uri;

@@ -126,6 +126,13 @@ local function take_action(line, name, title, expected_titles, only)
 
   local offered
   local taken
+  -- What Neovim applies: the action's own edit, or the one it asked codeAction/resolve for.
+  local applied
+  local apply = vim.lsp.util.apply_workspace_edit
+  vim.lsp.util.apply_workspace_edit = function(edit, ...)
+    applied = edit
+    return apply(edit, ...)
+  end
   vim.ui.select = function(items, options, on_choice)
     offered = {}
     local choice
@@ -156,7 +163,11 @@ local function take_action(line, name, title, expected_titles, only)
     check(vim.deep_equal(sorted_offered, expected_titles), 'offered "%s", expected "%s"',
       table.concat(offered, '", "'), table.concat(expected_titles, '", "'))
   end
-  local edits = taken.edit and taken.edit.changes and taken.edit.changes[vim.uri_from_bufnr(buffer)]
+  wait_for('the edit of "' .. title .. '"', function()
+    return applied ~= nil
+  end)
+  vim.lsp.util.apply_workspace_edit = apply
+  local edits = applied.changes and applied.changes[vim.uri_from_bufnr(buffer)]
   check(edits and #edits > 0, '"%s" carries no edit of the unit', title)
   for _, edit in ipairs(edits) do
     local range = edit.range
@@ -164,8 +175,9 @@ local function take_action(line, name, title, expected_titles, only)
       and edit.newText:sub(-1) == '\n',
       '"%s": the edit at %s is not an insertion of whole lines', title, show_range(range))
   end
-  say('applied "%s" (kind %s%s): %d edit(s), each inserting whole lines', title,
-    tostring(taken.kind), taken.isPreferred and ', preferred' or '', #edits)
+  say('applied "%s" (kind %s%s%s): %d edit(s), each inserting whole lines', title,
+    tostring(taken.kind), taken.isPreferred and ', preferred' or '',
+    taken.edit and '' or ', resolved', #edits)
   return taken
 end
 

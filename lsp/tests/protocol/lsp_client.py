@@ -16,6 +16,9 @@ INVALID_REQUEST = -32600
 METHOD_NOT_FOUND = -32601
 INVALID_PARAMS = -32602
 SERVER_NOT_INITIALIZED = -32002
+CONTENT_MODIFIED = -32801
+
+NULL = object()  # as params, sent as "params": null
 
 CONTENT_TYPES = (b"application/vscode-jsonrpc; charset=utf-8",
                  b"application/vscode-jsonrpc; charset=utf8")
@@ -86,10 +89,10 @@ class OutputReader(threading.Thread):
 class Server:
     """The server process and our side of its pipes; TEST's assertions report what goes wrong."""
 
-    def __init__(self, test, program):
+    def __init__(self, test, program, arguments=()):
         self.test = test
-        self.process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, bufsize=0)
+        self.process = subprocess.Popen([program, *arguments], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
         self.output = OutputReader(self.process.stdout)
         self.output.start()
         self.log = bytearray()
@@ -119,7 +122,7 @@ class Server:
         self.last_id += 1
         message = {"jsonrpc": "2.0", "id": self.last_id, "method": method}
         if params is not None:
-            message["params"] = params
+            message["params"] = None if params is NULL else params
         return message
 
     def request(self, method, params=None):
@@ -130,7 +133,7 @@ class Server:
     def notify(self, method, params=None):
         message = {"jsonrpc": "2.0", "method": method}
         if params is not None:
-            message["params"] = params
+            message["params"] = None if params is NULL else params
         self.write(framed(encoded(message)))
 
     def close_input(self):
@@ -184,8 +187,10 @@ class Server:
             if message["method"] == method:
                 return message
 
-    def initialize(self, encodings=None):
-        capabilities = {"general": {"positionEncodings": encodings}} if encodings else {}
+    def initialize(self, encodings=None, capabilities=None):
+        capabilities = dict(capabilities or {})
+        if encodings:
+            capabilities["general"] = {"positionEncodings": encodings}
         params = {"processId": os.getpid(), "rootUri": None, "capabilities": capabilities}
         result = self.result(self.request("initialize", params))
         self.notify("initialized", {})
@@ -228,8 +233,8 @@ class Server:
 class ServerTestCase(unittest.TestCase):
     program = ""  # the server's path, set before the tests run
 
-    def start(self):
-        server = Server(self, self.program)
+    def start(self, *arguments):
+        server = Server(self, self.program, arguments)
         self.addCleanup(server.finish)
         return server
 

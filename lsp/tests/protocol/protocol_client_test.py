@@ -2,14 +2,17 @@
 framing, the lifecycle and its exit status, JSON-RPC errors, and the diagnostics of a unit.
 
 Usage: protocol_client_test.py SERVER VERSION"""
+import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 
-from lsp_client import (INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, PARSE_ERROR,
-                        SERVER_NOT_INITIALIZED, WAIT_SECONDS, ServerTestCase, encoded, framed)
+from lsp_client import (CONTENT_MODIFIED, INVALID_PARAMS, INVALID_REQUEST, METHOD_NOT_FOUND, NULL,
+                        PARSE_ERROR, SERVER_NOT_INITIALIZED, WAIT_SECONDS, ServerTestCase,
+                        encoded, framed)
 
 VERSION = ""  # the project's version, which the server reports
 TYPE = b"application/vscode-jsonrpc; charset=utf-8"
@@ -70,6 +73,14 @@ def code_action(uri, line=SUM_LINE):
     position = {"line": line, "character": 0}
     return {"textDocument": {"uri": uri}, "range": {"start": position, "end": position},
             "context": {"diagnostics": []}}
+
+
+def max_content_bytes():
+    """The server's limit, as its framing states it."""
+    header = os.path.join(os.path.dirname(__file__), "..", "..", "Framing.h")
+    with open(header, encoding="utf-8") as text:
+        product = re.search(r"kMaxContentBytes = ([0-9* ]+);", text.read()).group(1)
+    return math.prod(int(factor) for factor in product.split("*"))
 
 
 def initialize_params():
@@ -136,6 +147,8 @@ class Lifecycle(TestCase):
         # Steps that end in exit leave the input open: the notification alone ends the process.
         cases = [
             ("exit after shutdown", ["initialize", "shutdown", "exit"], 0),
+            # Eglot's way: a null params is the same as none.
+            ("both with params null", ["initialize", "shutdown null", "exit null"], 0),
             ("exit without shutdown", ["initialize", "exit"], 1),
             ("exit before initialize", ["exit"], 1),
             ("input closed after shutdown", ["initialize", "shutdown", "close"], 1),
@@ -148,10 +161,11 @@ class Lifecycle(TestCase):
                 for step in steps:
                     if step == "initialize":
                         server.initialize()
-                    elif step == "shutdown":
-                        self.assertIsNone(server.result(server.request("shutdown")))
-                    elif step == "exit":
-                        server.notify("exit")
+                    elif step.startswith("shutdown"):
+                        params = NULL if step.endswith("null") else None
+                        self.assertIsNone(server.result(server.request("shutdown", params)))
+                    elif step.startswith("exit"):
+                        server.notify("exit", NULL if step.endswith("null") else None)
                     else:
                         server.close_input()
                 self.assertEqual(server.exit_status(), status)
@@ -164,6 +178,28 @@ class Lifecycle(TestCase):
                 self.assertEqual(run.returncode, 0, run.stderr)
                 self.assertIn(VERSION.encode() if argument == "--version" else b"stubwright-lsp",
                               run.stdout)
+
+    def test_stdio_is_the_transport_clients_may_name(self):
+        server = self.start("--stdio")
+        server.initialize()
+        server.answers()
+        self.assertIsNone(server.result(server.request("shutdown")))
+        server.notify("exit")
+        self.assertEqual(server.exit_status(), 0)
+
+    def test_other_transports_are_refused(self):
+        for arguments in [["--pipe"], ["--pipe=/tmp/lsp.sock"], ["--pipe", "/tmp/lsp.sock"],
+                          ["--socket"], ["--socket=5007"], ["--socket", "5007"], ["--port=5007"],
+                          ["--node-ipc"], ["--stdio", "--socket=5007"]]:
+            with self.subTest(arguments):
+                run = subprocess.run([self.program, *arguments], stdin=subprocess.DEVNULL,
+                                     capture_output=True, timeout=WAIT_SECONDS)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                self.assertEqual(run.stdout, b"")
+                transport = [a for a in arguments if a != "--stdio"][0].split("=")[0]
+                self.assertEqual(run.stderr.decode(), "stubwright-lsp: %s is not supported: the "
+                                 "server talks only over standard input and output (--stdio)\n"
+                                 % transport)
 
 
 class Framing(TestCase):
@@ -221,19 +257,37 @@ class Errors(TestCase):
     def test_unreadable_header_is_passed_over(self):
         server = self.start()
         server.initialize()
-        cases = [
-            ("no Content-Length", b"Content-Type: %s\r\n\r\n" % TYPE),
-            ("length not a number", b"Content-Length: twelve\r\n\r\n"),
-            ("length with a tail", b"Content-Length: 12x\r\n\r\n"),
-            ("negative length", b"Content-Length: -1\r\n\r\n"),
-            ("empty length", b"Content-Length: \r\n\r\n"),
-            ("line without a colon", b"Content-Length 12\r\n\r\n"),
+        body = encoded(server.request_message("stubwright/neverAnswered"))
+        cases = [  # the bytes, the parse errors they earn
+            ("no Content-Length", b"Content-Type: %s\r\n\r\n" % TYPE + body, 1),
+            ("length not a number", b"Content-Length: twelve\r\n\r\n" + body, 1),
+            ("length with a tail", b"Content-Length: 12x\r\n\r\n", 1),
+            ("negative length", b"Content-Length: -1\r\n\r\n", 1),
+            ("empty length", b"Content-Length: \r\n\r\n", 1),
+            ("line without a colon", b"Content-Length 12\r\n\r\n" + body, 1),
+            ("lines ended by LF alone", b"Content-Length: %d\n\n" % len(body) + body, 1),
+            # The content cut short is no JSON, and its rest no header.
+            ("length too short", b"Content-Length: 9\r\n\r\n" + body, 2),
         ]
-        for name, header in cases:
+        for name, data, errors in cases:
             with self.subTest(name):
-                server.write(header)
-                server.error(None, PARSE_ERROR)
+                # In one write with what follows, as a client's next request may come.
+                after = server.request_message("stubwright/noSuchRequest")
+                server.write(data + framed(encoded(after)))
+                for _ in range(errors):
+                    server.error(None, PARSE_ERROR)
+                server.error(after["id"], METHOD_NOT_FOUND)
                 server.answers()
+
+    def test_content_past_the_limit_is_passed_over(self):
+        server = self.start()
+        server.initialize()
+        length = max_content_bytes() + 1
+        # A whole request inside the content is passed over with the rest.
+        content = framed(encoded(server.request_message("stubwright/neverAnswered")))
+        server.write(b"Content-Length: %d\r\n\r\n" % length + content.ljust(length, b" "))
+        server.error(None, PARSE_ERROR)
+        server.answers()
 
     def test_unreadable_content(self):
         server = self.start()
@@ -342,6 +396,26 @@ class Diagnostics(TestCase):
                 server.notify("textDocument/didChange", {
                     "textDocument": {"uri": uri, "version": 3}, "contentChanges": [{"text": UNIT}]})
                 self.assertEqual(self.published(server, uri), hints(UNIT, encoding))
+
+
+class Actions(TestCase):
+    def test_edits_of_many_bodies_come_when_the_client_resolves_them(self):
+        server = self.start()
+        result = server.initialize(capabilities={"textDocument": {"codeAction": {
+            "dataSupport": True, "resolveSupport": {"properties": ["edit"]}}}})
+        self.assertTrue(result["capabilities"]["codeActionProvider"]["resolveProvider"])
+        uri = self.open_unit(server)
+        actions = {a["title"]: a for a in server.result(server.request("textDocument/codeAction",
+                                                                       code_action(uri)))}
+        self.assertIn("edit", actions["Create body of TMain.Sum"])
+        lazy = actions["Create all missing bodies"]
+        self.assertNotIn("edit", lazy)
+        edits = server.result(server.request("codeAction/resolve", lazy))["edit"]["changes"][uri]
+        self.assertEqual(len(edits), 1)
+        self.assertIn("function TMain.Sum(A:Integer; B:Integer):Integer;", edits[0]["newText"])
+        server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": 2},
+                                                 "contentChanges": [{"text": UNIT + "\n"}]})
+        server.error(server.request("codeAction/resolve", lazy), CONTENT_MODIFIED)
 
 
 if __name__ == "__main__":
