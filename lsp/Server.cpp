@@ -198,6 +198,8 @@ void Server::Dispatch(const std::string& method, const json& params,
             DidOpen(params);
         } else if (method == "textDocument/didChange") {
             DidChange(params);
+        } else if (method == "textDocument/didSave") {
+            DidSave(params);
         } else if (method == "textDocument/didClose") {
             DidClose(params);
         } else if (method == "workspace/didChangeConfiguration") {
@@ -262,7 +264,8 @@ json Server::Initialize(const json& params) {
     return {
         {"capabilities",
          {{"positionEncoding", encoding_ == PositionEncoding::Utf8 ? "utf-8" : "utf-16"},
-          {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
+          {"textDocumentSync",
+           {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
           {"codeActionProvider", std::move(codeActions)},
           {"definitionProvider", true},
           {"declarationProvider", true},
@@ -300,6 +303,30 @@ void Server::DidOpen(const json& params) {
     Analyse(uri, stored);
     Publish(uri, stored);
     AnalyseIncluders(stored.path);
+}
+
+// Clients that send no changes while typing (or none that arrive) still send the saved text, or
+// leave it to be read from the file.
+void Server::DidSave(const json& params) {
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) {
+        return;
+    }
+    Document& document = found->second;
+    std::optional<std::string> saved;
+    if (params.contains("text") && params.at("text").is_string()) {
+        saved = params.at("text").get<std::string>();
+    } else if (!document.path.empty()) {
+        saved = pascal::ReadFileText(pascal::PathFromUtf8(document.path));
+    }
+    if (!saved || *saved == document.text) {
+        return;
+    }
+    document.text = std::move(*saved);
+    Analyse(uri, document);
+    Publish(uri, document);
+    AnalyseIncluders(document.path);
 }
 
 void Server::DidChange(const json& params) {

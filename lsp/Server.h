@@ -64,6 +64,7 @@ private:
                           const std::string& uri) const;
     void DidOpen(const nlohmann::json& params);
     void DidChange(const nlohmann::json& params);
+    void DidSave(const nlohmann::json& params);
     void DidClose(const nlohmann::json& params);
     void DidChangeConfiguration(const nlohmann::json& params);
 

@@ -436,3 +436,44 @@ TEST_F(ServerTest, OutlinesTypesWithTheirMembersRoutinesAndBodies) {
 
 }  // namespace
 }  // namespace stubwright::lsp
+
+namespace stubwright::lsp {
+namespace {
+
+TEST_F(ServerTest, ReadsTheTextAgainOnSave) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("stubwright-save-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::u8string genericPath = (folder / "u.pas").generic_u8string();
+    const std::string generic(genericPath.begin(), genericPath.end());
+    const std::string uri = "file://" + std::string(generic.front() == '/' ? "" : "/") + generic;
+    const std::string before =
+        "unit u;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n    procedure A;\n  end;\n"
+        "implementation\nend.\n";
+    std::string after = before;
+    after.replace(after.find("procedure A;"), 12, "procedure B; procedure C;");
+    Initialize();
+    Open(before, uri);
+    const auto messages = [](const std::vector<json>& sent) {
+        std::vector<std::string> found;
+        for (const json& diagnostic : sent.at(0)["params"]["diagnostics"]) {
+            found.push_back(diagnostic["message"].get<std::string>());
+        }
+        return found;
+    };
+    // Saved text without changes sent first, as from the file, then as the client sends it.
+    std::ofstream(folder / "u.pas", std::ios::binary) << after;
+    EXPECT_EQ(messages(Notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}})),
+              (std::vector<std::string>{"No body for TMain.B", "No body for TMain.C"}));
+    EXPECT_EQ(messages(Notify("textDocument/didSave",
+                              {{"textDocument", {{"uri", uri}}}, {"text", before}})),
+              std::vector<std::string>{"No body for TMain.A"});
+    // Nothing new, nothing sent.
+    EXPECT_TRUE(Notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}, {"text", before}})
+                    .empty());
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace stubwright::lsp

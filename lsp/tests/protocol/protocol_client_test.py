@@ -106,7 +106,8 @@ class Lifecycle(TestCase):
                 result = server.initialize(offered)
                 self.assertEqual(result["capabilities"], {
                     "positionEncoding": encoding,
-                    "textDocumentSync": {"openClose": True, "change": 2},
+                    "textDocumentSync": {"openClose": True, "change": 2,
+                                         "save": {"includeText": False}},
                     "codeActionProvider": {"codeActionKinds": ["quickfix", "source"]},
                     "definitionProvider": True,
                     "declarationProvider": True,
