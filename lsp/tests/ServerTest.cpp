@@ -44,7 +44,7 @@ TEST_F(ServerTest, LivesThroughInitializeShutdownAndExit) {
     const json result = Initialize()["result"];
     EXPECT_EQ(result["capabilities"]["positionEncoding"], "utf-16");
     EXPECT_EQ(result["capabilities"]["textDocumentSync"],
-              json({{"openClose", true}, {"change", 2}}));
+              json({{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}));
     EXPECT_EQ(result["capabilities"]["codeActionProvider"]["codeActionKinds"],
               json({"quickfix", "source"}));
     EXPECT_EQ(result["serverInfo"], json({{"name", "stubwright-lsp"}, {"version", "9"}}));
