@@ -12,7 +12,7 @@ namespace stubwright::lsp {
 struct Hint {
     std::size_t begin = 0;  // the method's name, in bytes of the document
     std::size_t end = 0;
-    std::string title;  // TMain.Sum
+    std::string message;  // No body for TMain.Sum
 };
 
 // Moves the hints after the replaced bytes by the change in length; drops those it touches.

@@ -7,6 +7,7 @@
 #include "CodeActions.h"
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
+#include "Findings.h"
 #include "JsonText.h"
 #include "Navigation.h"
 #include "Outline.h"
@@ -95,7 +96,7 @@ json PositionJson(Position position) {
 }
 
 Hint HintOf(const MissingMethod& method) {
-    return {method.nameBegin, method.nameEnd, method.title};
+    return {method.nameBegin, method.nameEnd, "No body for " + method.title};
 }
 
 }  // namespace
@@ -411,6 +412,12 @@ void Server::Analyse(const std::string& uri, Document& document) {
                 document.hints.push_back(HintOf(method));
             }
         }
+        // Bodies out of step with their declarations, on the body's name.
+        for (const pascal::Finding& finding : pascal::FindingsOf(*unit.Plan(), unit.Links())) {
+            if (finding.kind != pascal::FindingKind::NoBody && finding.name.file == 0) {
+                document.hints.push_back({finding.name.begin, finding.name.end, finding.message});
+            }
+        }
     } else if (unit.Error() != document.error) {
         log_ << "stubwright-lsp: " << unit.Error() << '\n';
     }
@@ -443,7 +450,7 @@ void Server::AppendDiagnostic(std::string& out, const LineIndex& lines, const Hi
     out += R"(},"severity":)";
     AppendNumber(out, kHint);
     out += R"(,"source":"stubwright","message":)";
-    AppendString(out, "No body for " + hint.title);
+    AppendString(out, hint.message);
     out += '}';
 }
 

@@ -477,3 +477,30 @@ TEST_F(ServerTest, ReadsTheTextAgainOnSave) {
 
 }  // namespace
 }  // namespace stubwright::lsp
+
+namespace stubwright::lsp {
+namespace {
+
+TEST_F(ServerTest, HintsAtBodiesOutOfStepWithTheirDeclarations) {
+    const std::string unit =
+        "unit u;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n"
+        "    procedure Draw(Scale: Integer);\n  end;\nimplementation\n"
+        "procedure TMain.Draw(Scale: Int64);\nbegin\nend;\n"
+        "procedure TMain.Foo;\nbegin\nend;\nend.\n";
+    Initialize();
+    const json diagnostics = Open(unit);
+    std::vector<std::string> found;
+    for (const json& diagnostic : diagnostics) {
+        found.push_back(std::to_string(diagnostic["range"]["start"]["line"].get<int>()) + ":" +
+                        std::to_string(diagnostic["range"]["start"]["character"].get<int>()) + "-" +
+                        std::to_string(diagnostic["range"]["end"]["character"].get<int>()) + " " +
+                        diagnostic["message"].get<std::string>());
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "8:16-20 Heading of TMain.Draw differs from its declaration: Scale: "
+                         "Int64 here, Scale: Integer there",
+                         "11:16-19 TMain.Foo is not declared in TMain"}));
+}
+
+}  // namespace
+}  // namespace stubwright::lsp
