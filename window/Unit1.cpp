@@ -33,6 +33,7 @@
 #include "platform/PageControl.h"
 #include "platform/ReturnBox.h"
 #include "platform/TimerResolution.h"
+#include "platform/UndoKey.h"
 #include "platform/WhenActive.h"
 
 using stubwright::Control;
@@ -102,6 +103,7 @@ void TFormStubwright::ConnectEvents(stubwright::Page page) {
             connect(new QShortcut(kPasteDeclarationKey, TabSheet1, nullptr, nullptr,
                                   Qt::WidgetWithChildrenShortcut),
                     &QShortcut::activated, this, Guarded(this, &Form::PasteDeclarationClick));
+            new UndoKey(TabSheet1, [this] { return UndoPaste(); });
             MethodName->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(MethodName, &QWidget::customContextMenuRequested, this, &Form::ShowNameMenu);
             return;
@@ -242,7 +244,14 @@ void TFormStubwright::ShowNameMenu(const QPoint& at) {
 // The focus goes to Name first, so that an open cell keeps its text before the table is filled.
 void TFormStubwright::PasteDeclarationClick() {
     FocusName();
-    stubwright::pascal::PasteDeclaration(*this, readClipboard_().toStdString());
+    stubwright::DescriptionSnapshot before = stubwright::TakeSnapshot(*this);
+    if (stubwright::pascal::PasteDeclaration(*this, readClipboard_().toStdString())) {
+        pasteUndo_.Record(std::move(before), *this);
+    }
+}
+
+bool TFormStubwright::UndoPaste() {
+    return pasteUndo_.Undo(*this);
 }
 
 void TFormStubwright::LabelSiteClick() {

@@ -8,7 +8,8 @@
 // parameters; the grid, its model and its cell editor live under grid/. The classes under
 // platform/ are the thin layer over Qt the window stands on; the controls' own keyboard behaviour
 // lives there too (KindBox, ReturnBox), and KeyRouting sends Enter, Ctrl+Tab and the arrow keys
-// on buttons where they belong.
+// on buttons where they belong; UndoKey offers Ctrl+Z to the undo of a paste before the
+// focused field takes it.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include <map>
 
 #include "Controls.h"
+#include "DescriptionSnapshot.h"
 #include "EditingRules.h"
 #include "RandomParameter.h"
 #include "platform/Scaling.h"
@@ -57,6 +59,8 @@ public:
     void ButtonCopyCodeClick();
     void LabelSiteClick();
     void PasteDeclarationClick();
+    // Puts back what the last paste replaced, while the page holds what it left.
+    bool UndoPaste();
 
     // Sleeps one millisecond and then handles every pending event, n times.
     void wait(int n);
@@ -105,6 +109,7 @@ private:
     SiteOpener openSite_;
     ClipboardReader readClipboard_;
     bool shown_ = false;
+    stubwright::UndoStep pasteUndo_;
     std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 
     KeyRouting* keys_;

@@ -449,6 +449,51 @@ private slots:
         QCOMPARE(window_->Parameters().RowCount(), 3);
     }
 
+    // Ctrl+Z right after a paste puts back the whole description, from wherever the focus went;
+    // after a change of the user's own it is the field's own undo.
+    void undoAfterPastePutsBackTheDescription_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");  // before Ctrl+Z
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("Name") << "MethodName"
+                              << "" << true;
+        QTest::newRow("the grid") << "MethodParameters"
+                                  << "" << true;
+        QTest::newRow("Name after typing") << "MethodName"
+                                           << "x" << false;
+    }
+    void undoAfterPastePutsBackTheDescription() {
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(bool, undone);
+        FillSum();
+        window_->Parameters().SetCurrentCell(2, 0);
+        window_->SetClipboardReader([] { return QString("procedure TData.Load(S: TStream);"); });
+        Find<QLineEdit>(window_, "MethodName")->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Load"));
+        Find<QWidget>(window_, focus.toUtf8().constData())->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        if (!undone) {
+            QCOMPARE(window_->Text(Control::MethodName), std::string("Load"));
+            QCOMPARE(window_->Text(Control::TForm), std::string("TData"));
+            return;
+        }
+        QCOMPARE(window_->Text(Control::MethodType), std::string("function"));
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Sum"));
+        QCOMPARE(window_->Text(Control::TForm), std::string("TForm1"));
+        QCOMPARE(window_->Text(Control::MethodReturn), std::string("Integer"));
+        QVERIFY(window_->ReturnEnabled());
+        QVERIFY(window_->Parameters().Entries() ==
+                (std::vector<stubwright::Parameter>{{"Qa", "Word"}, {"Hbtr", "PChar"}}));
+        // The view shows the table put back, its cursor on the row it was on.
+        auto* grid = Find<QAbstractItemView>(window_, "MethodParameters");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->currentIndex().data().toString(), QString("Hbtr"));
+    }
+
     void nameMenuOffersPasteDeclaration() {
         window_->SetClipboardReader([] { return QString("procedure TData.Load(S: TStream);"); });
         auto* name = Find<QLineEdit>(window_, "MethodName");
