@@ -127,6 +127,10 @@ MethodInput InputOf(const MethodDeclaration& method) {
 }  // namespace
 
 bool PasteDeclaration(Controls& controls, std::string_view text) {
+    if (text.empty()) {
+        controls.ShowMessage("The clipboard is empty.", kPasteCaption, MessageIcon::Warning);
+        return false;
+    }
     if (!IsValidUtf8(text)) {
         controls.ShowMessage("The clipboard holds text that is not valid UTF-8.", kPasteCaption,
                              MessageIcon::Warning);

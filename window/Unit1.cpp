@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +22,7 @@
 #include "grid/ParameterGrid.h"
 #include "grid/ParameterTableModel.h"
 #include "platform/Clipboard.h"
+#include "platform/ClipboardText.h"
 #include "platform/CodeEdit.h"
 #include "platform/ErrorBox.h"
 #include "platform/KindBox.h"
@@ -67,7 +67,7 @@ TFormStubwright::TFormStubwright(QWidget* parent, PageMaking making)
       scale_(platform::TextScale(platform::WindowFont())),
       putOnClipboard_(platform::PutOnClipboard),
       openSite_([](const QUrl& site) { QDesktopServices::openUrl(site); }),
-      readClipboard_([] { return QGuiApplication::clipboard()->text(); }) {
+      readClipboard_(platform::ReadClipboardText) {
     setFont(platform::WindowFont());
     CreateControls(making);
 }
@@ -244,8 +244,14 @@ void TFormStubwright::ShowNameMenu(const QPoint& at) {
 // The focus goes to Name first, so that an open cell keeps its text before the table is filled.
 void TFormStubwright::PasteDeclarationClick() {
     FocusName();
+    const std::optional<QByteArray> text = readClipboard_();
+    if (!text) {
+        ShowMessage("Cannot read the clipboard.", stubwright::pascal::kPasteCaption,
+                    stubwright::MessageIcon::Warning);
+        return;
+    }
     stubwright::DescriptionSnapshot before = stubwright::TakeSnapshot(*this);
-    if (stubwright::pascal::PasteDeclaration(*this, readClipboard_().toStdString())) {
+    if (stubwright::pascal::PasteDeclaration(*this, text->toStdString())) {
         pasteUndo_.Record(std::move(before), *this);
     }
 }

@@ -12,9 +12,11 @@
 // focused field takes it.
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "Controls.h"
 #include "DescriptionSnapshot.h"
@@ -68,7 +70,8 @@ public:
     // The platform services the handlers use; tests put their own in place.
     using ClipboardWriter = std::function<void(const QString&)>;
     using SiteOpener = std::function<void(const QUrl&)>;
-    using ClipboardReader = std::function<QString()>;
+    // The clipboard's text in UTF-8, or nothing when it cannot be read.
+    using ClipboardReader = std::function<std::optional<QByteArray>()>;
     void SetSeedSource(stubwright::SeedSource seed) { seed_ = std::move(seed); }
     void SetClipboardWriter(ClipboardWriter writer) { putOnClipboard_ = std::move(writer); }
     void SetSiteOpener(SiteOpener opener) { openSite_ = std::move(opener); }

@@ -139,7 +139,8 @@ TEST_P(PasteRefuses, ChangingNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteRefuses,
-    ::testing::Values(Refused{"", "no declaration"}, Refused{"Hello, world", "no declaration"},
+    ::testing::Values(Refused{"", "The clipboard is empty."},
+                      Refused{"Hello, world", "no declaration"},
                       Refused{"function (A: Integer): Integer;", "no declaration"},
                       Refused{"constructor Create(AOwner: TComponent);", "a constructor"},
                       Refused{"destructor Destroy; override;", "a destructor"},

@@ -410,7 +410,7 @@ private slots:
     void pasteDeclarationFillsTheCreatePage() {
         QFETCH(bool, fromOpenCell);
         window_->SetClipboardReader([] {
-            return QString(
+            return QByteArray(
                 "  function TMain.Sum(const A, B: Integer; C: Double = 1.5): "
                 "Int64; overload;\nprocedure Next;");
         });
@@ -437,7 +437,7 @@ private slots:
 
     void pasteOfWhatIsNoDeclarationChangesNothing() {
         FillSum();
-        window_->SetClipboardReader([] { return QString("constructor Create;"); });
+        window_->SetClipboardReader([] { return QByteArray("constructor Create;"); });
         testsupport::BoxWatcher boxes;
         Find<QLineEdit>(window_, "MethodName")->setFocus();
         QTest::keyClick(window_->windowHandle(), Qt::Key_V,
@@ -468,7 +468,7 @@ private slots:
         QFETCH(bool, undone);
         FillSum();
         window_->Parameters().SetCurrentCell(2, 0);
-        window_->SetClipboardReader([] { return QString("procedure TData.Load(S: TStream);"); });
+        window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
         Find<QLineEdit>(window_, "MethodName")->setFocus();
         QTest::keyClick(window_->windowHandle(), Qt::Key_V,
                         Qt::ControlModifier | Qt::ShiftModifier);
@@ -495,7 +495,7 @@ private slots:
     }
 
     void nameMenuOffersPasteDeclaration() {
-        window_->SetClipboardReader([] { return QString("procedure TData.Load(S: TStream);"); });
+        window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
         auto* name = Find<QLineEdit>(window_, "MethodName");
         QStringList offered;
         QTimer::singleShot(50, [&offered] {
