@@ -100,9 +100,15 @@ void TFormStubwright::ConnectEvents(stubwright::Page page) {
                     Guarded(this, &Form::ButtonParamRemoveClick));
             connect(ButtonCreate, &QPushButton::clicked, this,
                     Guarded(this, &Form::ButtonCreateClick));
-            connect(new QShortcut(kPasteDeclarationKey, TabSheet1, nullptr, nullptr,
+            // From the page tabs too, while they show the Create page.
+            connect(new QShortcut(kPasteDeclarationKey, PageControl1, nullptr, nullptr,
                                   Qt::WidgetWithChildrenShortcut),
-                    &QShortcut::activated, this, Guarded(this, &Form::PasteDeclarationClick));
+                    &QShortcut::activated, this,
+                    [this, paste = Guarded(this, &Form::PasteDeclarationClick)] {
+                        if (PageControl1->currentWidget() == TabSheet1) {
+                            paste();
+                        }
+                    });
             new UndoKey(TabSheet1, [this] { return UndoPaste(); });
             MethodName->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(MethodName, &QWidget::customContextMenuRequested, this, &Form::ShowNameMenu);

@@ -7,8 +7,8 @@
 // parameter grid is a view of ParameterTableModel, whose ParameterTable is the one holder of the
 // parameters; the grid, its model and its cell editor live under grid/. The classes under
 // platform/ are the thin layer over Qt the window stands on; the controls' own keyboard behaviour
-// lives there too (KindBox, ReturnBox), and KeyRouting sends Enter, Ctrl+Tab and the arrow keys
-// on buttons where they belong; UndoKey offers Ctrl+Z to the undo of a paste before the
+// lives there too (KindBox, ReturnBox), and KeyRouting sends Enter, Ctrl+Tab, Shift+F10 and the
+// arrow keys on buttons where they belong; UndoKey offers Ctrl+Z to the undo of a paste before the
 // focused field takes it.
 #pragma once
 

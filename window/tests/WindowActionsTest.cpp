@@ -494,6 +494,42 @@ private slots:
         QCOMPARE(grid->currentIndex().data().toString(), QString("Hbtr"));
     }
 
+    // Where Enter runs Create, Ctrl+Shift+V pastes too; on another page it does nothing.
+    void pasteDeclarationFromThePageTabs_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<std::string>("name");
+        QTest::newRow("Create") << 0 << std::string("Load");
+        QTest::newRow("Result") << 1 << std::string("Sum");
+    }
+    void pasteDeclarationFromThePageTabs() {
+        QFETCH(int, page);
+        QFETCH(std::string, name);
+        FillSum();
+        window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
+        pages_->setCurrentIndex(page);
+        pages_->tabBar()->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->Text(Control::MethodName), name);
+    }
+
+    // Shift+F10 opens Name's menu as the menu key does.
+    void shiftF10OpensNamesMenu() {
+        Find<QLineEdit>(window_, "MethodName")->setFocus();
+        QStringList offered;
+        const QObject guard;  // no look for the menu after the test
+        QTimer::singleShot(50, &guard, [&offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) {
+                    offered << action->text();
+                }
+                menu->close();
+            }
+        });
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY2(offered.contains("Paste Declaration"), qPrintable(offered.join(", ")));
+    }
+
     void nameMenuOffersPasteDeclaration() {
         window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
         auto* name = Find<QLineEdit>(window_, "MethodName");
