@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#ifdef STUBWRIGHT_X11_CLIPBOARD
+#if QT_CONFIG(xcb)
 #include "X11ClipboardText.h"
 #endif
 
@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kOwnerAnswer{1000};
 }  // namespace
 
 std::optional<QByteArray> ReadClipboardText() {
-#ifdef STUBWRIGHT_X11_CLIPBOARD
+#if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() == "xcb") {
         return ReadX11ClipboardText(kOwnerAnswer);
     }

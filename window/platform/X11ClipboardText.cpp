@@ -1,5 +1,6 @@
 #include "X11ClipboardText.h"
 
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <QEventLoop>
@@ -162,3 +163,5 @@ std::optional<QByteArray> ReadX11ClipboardText(std::chrono::milliseconds bound) 
 }
 
 }  // namespace platform
+
+#endif

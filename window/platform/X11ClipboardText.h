@@ -2,6 +2,7 @@
 // connection never waits on a program that does not answer.
 #pragma once
 
+#include <QtGui/qtguiglobal.h>
 #include <QByteArray>
 #include <chrono>
 #include <optional>
