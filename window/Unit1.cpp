@@ -130,7 +130,7 @@ void TFormStubwright::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         CentreOnDesktop();
-        ButtonNewClick();
+        stubwright::NewDescription(*this);
     }
 }
 
@@ -148,6 +148,7 @@ void TFormStubwright::CentreOnDesktop() {
 
 void TFormStubwright::ButtonNewClick() {
     stubwright::NewDescription(*this);
+    accessibility::Announce(QStringLiteral("New method"));
 }
 
 void TFormStubwright::MethodTypeChange() {
@@ -259,6 +260,12 @@ void TFormStubwright::PasteDeclarationClick() {
     stubwright::DescriptionSnapshot before = stubwright::TakeSnapshot(*this);
     if (stubwright::pascal::PasteDeclaration(*this, text->toStdString())) {
         pasteUndo_.Record(std::move(before), *this);
+        const size_t count = Parameters().Entries().size();
+        accessibility::Announce(QStringLiteral("Filled from the clipboard: %1 %2, %3")
+                                    .arg(QString::fromStdString(Text(Control::MethodType)),
+                                         QString::fromStdString(Text(Control::MethodName)),
+                                         count == 1 ? QStringLiteral("1 parameter")
+                                                    : QStringLiteral("%1 parameters").arg(count)));
     }
 }
 
