@@ -2,48 +2,11 @@
 
 #include <cstdio>
 
+#include "Utf8.h"
+
 namespace stubwright::cli {
 
 namespace {
-
-// The length of the valid UTF-8 sequence at text[at], or 0.
-size_t Utf8Length(std::string_view text, size_t at) {
-    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    size_t length = 0;
-    unsigned minimum = 0;
-    unsigned value = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1Fu;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0Fu;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07u;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) {
-        return 0;
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0u) != 0x80) {
-            return 0;
-        }
-        value = (value << 6) | (byte(at + i) & 0x3Fu);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
 
 bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;

@@ -5,8 +5,6 @@
 
 namespace stubwright {
 
-namespace {
-
 int KindItem(const std::string& kind) {
     if (kind == "procedure") {
         return kProcedureItem;
@@ -16,8 +14,6 @@ int KindItem(const std::string& kind) {
     }
     return kNoKind;
 }
-
-}  // namespace
 
 void EnterDescription(Controls& controls, const MethodInput& input) {
     // Built in one go rather than row by row: InsertRow would fill an empty entry instead of

@@ -25,6 +25,9 @@ struct CreatedTexts {
     std::string skeleton;
 };
 
+// The kind box's item of a kind's text: kProcedureItem, kFunctionItem or kNoKind.
+int KindItem(const std::string& kind);
+
 // Picks the kind (the kind rule runs), writes name and owner, types the return type when the
 // return box takes it (the return rule runs), and fills the table in order. Throws InvalidName
 // for a parameter name with "=", leaving the table as it was.

@@ -372,9 +372,15 @@ void HeadingReader::ReadDirectives(MethodDeclaration& method, HeadingPlace place
 }
 
 MethodDeclaration HeadingReader::ReadLone() {
-    while (
-        OneOf(t_.Peek(), {"private", "protected", "public", "published", "strict", "automated"})) {
-        t_.Next();
+    for (;;) {
+        if (OneOf(t_.Peek(),
+                  {"private", "protected", "public", "published", "strict", "automated"})) {
+            t_.Next();
+        } else if (c_.AtSymbol("[")) {
+            c_.SkipAttributes();
+        } else {
+            break;
+        }
     }
     if (!AtHeading()) {
         c_.Unexpected(t_.Peek(), "procedure, function, constructor, destructor or operator");

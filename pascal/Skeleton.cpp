@@ -9,9 +9,6 @@
 
 namespace stubwright::pascal {
 
-namespace {
-
-// Any word of the directive, so that one chosen by a condition counts too.
 bool IsCallingConvention(const std::string& directive) {
     std::string word;
     for (size_t at = 0; at <= directive.size(); ++at) {
@@ -29,6 +26,8 @@ bool IsCallingConvention(const std::string& directive) {
     }
     return false;
 }
+
+namespace {
 
 std::string NameWithOwner(const MethodDeclaration& method, std::string_view owner) {
     std::string text;

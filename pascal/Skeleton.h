@@ -27,6 +27,9 @@ std::string DeclarationLine(const MethodDeclaration& method);
 // return type, and only the directives the compiler wants repeated (the calling convention).
 std::string HeadingLine(const MethodDeclaration& method, std::string_view owner);
 bool ReturnsValue(const MethodDeclaration& method);
+// Whether any word of the directive names a calling convention, so that one chosen by a
+// condition counts too.
+bool IsCallingConvention(const std::string& directive);
 // The first of i, i1, i2, ... and Variable, Variable1, ... whose lower-case form is not in
 // taken; the method's parameters, type parameters and name count as taken too.
 LocalNames FreeLocalNames(const MethodDeclaration& method, std::vector<std::string> taken);

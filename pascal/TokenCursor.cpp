@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Utf8.h"
 #include "Words.h"
 
 namespace stubwright::pascal {
@@ -15,7 +16,7 @@ std::string Describe(const Token& token) {
         case TokenKind::String:
             return "a string";
         default:
-            return Quoted(token.text.substr(0, 40));
+            return Quoted(CutAtCharacter(token.text, 40));
     }
 }
 

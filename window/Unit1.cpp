@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +22,7 @@
 #include "grid/ParameterGrid.h"
 #include "grid/ParameterTableModel.h"
 #include "platform/Clipboard.h"
+#include "platform/ClipboardText.h"
 #include "platform/CodeEdit.h"
 #include "platform/ErrorBox.h"
 #include "platform/KindBox.h"
@@ -33,6 +33,7 @@
 #include "platform/PageControl.h"
 #include "platform/ReturnBox.h"
 #include "platform/TimerResolution.h"
+#include "platform/UndoKey.h"
 #include "platform/WhenActive.h"
 
 using stubwright::Control;
@@ -66,7 +67,7 @@ TFormStubwright::TFormStubwright(QWidget* parent, PageMaking making)
       scale_(platform::TextScale(platform::WindowFont())),
       putOnClipboard_(platform::PutOnClipboard),
       openSite_([](const QUrl& site) { QDesktopServices::openUrl(site); }),
-      readClipboard_([] { return QGuiApplication::clipboard()->text(); }) {
+      readClipboard_(platform::ReadClipboardText) {
     setFont(platform::WindowFont());
     CreateControls(making);
 }
@@ -99,9 +100,16 @@ void TFormStubwright::ConnectEvents(stubwright::Page page) {
                     Guarded(this, &Form::ButtonParamRemoveClick));
             connect(ButtonCreate, &QPushButton::clicked, this,
                     Guarded(this, &Form::ButtonCreateClick));
-            connect(new QShortcut(kPasteDeclarationKey, TabSheet1, nullptr, nullptr,
+            // From the page tabs too, while they show the Create page.
+            connect(new QShortcut(kPasteDeclarationKey, PageControl1, nullptr, nullptr,
                                   Qt::WidgetWithChildrenShortcut),
-                    &QShortcut::activated, this, Guarded(this, &Form::PasteDeclarationClick));
+                    &QShortcut::activated, this,
+                    [this, paste = Guarded(this, &Form::PasteDeclarationClick)] {
+                        if (PageControl1->currentWidget() == TabSheet1) {
+                            paste();
+                        }
+                    });
+            new UndoKey(TabSheet1, [this] { return UndoPaste(); });
             MethodName->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(MethodName, &QWidget::customContextMenuRequested, this, &Form::ShowNameMenu);
             return;
@@ -122,7 +130,7 @@ void TFormStubwright::showEvent(QShowEvent* event) {
     if (!shown_) {
         shown_ = true;
         CentreOnDesktop();
-        ButtonNewClick();
+        stubwright::NewDescription(*this);
     }
 }
 
@@ -140,6 +148,7 @@ void TFormStubwright::CentreOnDesktop() {
 
 void TFormStubwright::ButtonNewClick() {
     stubwright::NewDescription(*this);
+    accessibility::Announce(QStringLiteral("New method"));
 }
 
 void TFormStubwright::MethodTypeChange() {
@@ -242,7 +251,26 @@ void TFormStubwright::ShowNameMenu(const QPoint& at) {
 // The focus goes to Name first, so that an open cell keeps its text before the table is filled.
 void TFormStubwright::PasteDeclarationClick() {
     FocusName();
-    stubwright::pascal::PasteDeclaration(*this, readClipboard_().toStdString());
+    const std::optional<QByteArray> text = readClipboard_();
+    if (!text) {
+        ShowMessage("Cannot read the clipboard.", stubwright::pascal::kPasteCaption,
+                    stubwright::MessageIcon::Warning);
+        return;
+    }
+    stubwright::DescriptionSnapshot before = stubwright::TakeSnapshot(*this);
+    if (stubwright::pascal::PasteDeclaration(*this, text->toStdString())) {
+        pasteUndo_.Record(std::move(before), *this);
+        const size_t count = Parameters().Entries().size();
+        accessibility::Announce(QStringLiteral("Filled from the clipboard: %1 %2, %3")
+                                    .arg(QString::fromStdString(Text(Control::MethodType)),
+                                         QString::fromStdString(Text(Control::MethodName)),
+                                         count == 1 ? QStringLiteral("1 parameter")
+                                                    : QStringLiteral("%1 parameters").arg(count)));
+    }
+}
+
+bool TFormStubwright::UndoPaste() {
+    return pasteUndo_.Undo(*this);
 }
 
 void TFormStubwright::LabelSiteClick() {

@@ -7,15 +7,19 @@
 // parameter grid is a view of ParameterTableModel, whose ParameterTable is the one holder of the
 // parameters; the grid, its model and its cell editor live under grid/. The classes under
 // platform/ are the thin layer over Qt the window stands on; the controls' own keyboard behaviour
-// lives there too (KindBox, ReturnBox), and KeyRouting sends Enter, Ctrl+Tab and the arrow keys
-// on buttons where they belong.
+// lives there too (KindBox, ReturnBox), and KeyRouting sends Enter, Ctrl+Tab, Shift+F10 and the
+// arrow keys on buttons where they belong; UndoKey offers Ctrl+Z to the undo of a paste before the
+// focused field takes it.
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "Controls.h"
+#include "DescriptionSnapshot.h"
 #include "EditingRules.h"
 #include "RandomParameter.h"
 #include "platform/Scaling.h"
@@ -57,6 +61,8 @@ public:
     void ButtonCopyCodeClick();
     void LabelSiteClick();
     void PasteDeclarationClick();
+    // Puts back what the last paste replaced, while the page holds what it left.
+    bool UndoPaste();
 
     // Sleeps one millisecond and then handles every pending event, n times.
     void wait(int n);
@@ -64,7 +70,8 @@ public:
     // The platform services the handlers use; tests put their own in place.
     using ClipboardWriter = std::function<void(const QString&)>;
     using SiteOpener = std::function<void(const QUrl&)>;
-    using ClipboardReader = std::function<QString()>;
+    // The clipboard's text in UTF-8, or nothing when it cannot be read.
+    using ClipboardReader = std::function<std::optional<QByteArray>()>;
     void SetSeedSource(stubwright::SeedSource seed) { seed_ = std::move(seed); }
     void SetClipboardWriter(ClipboardWriter writer) { putOnClipboard_ = std::move(writer); }
     void SetSiteOpener(SiteOpener opener) { openSite_ = std::move(opener); }
@@ -105,6 +112,7 @@ private:
     SiteOpener openSite_;
     ClipboardReader readClipboard_;
     bool shown_ = false;
+    stubwright::UndoStep pasteUndo_;
     std::map<stubwright::Control, int> highlightWaitsLeft_;  // of the running highlights
 
     KeyRouting* keys_;

@@ -62,7 +62,51 @@ INSTANTIATE_TEST_SUITE_P(
                "Refresh",
                "TForm1",
                "Nothing",
-               {}}));
+               {}},
+        Filled{"published\n  [Test] [TestCase('A', '1,2')]\n  procedure TTests.Check;",
+               kProcedureItem,
+               "Check",
+               "TTests",
+               "Nothing",
+               {}},
+        Filled{"[Column('ID')] function TRow.Id(Index: Integer): Int64;",
+               kFunctionItem,
+               "Id",
+               "TRow",
+               "Int64",
+               {{"Index", "Integer"}}},
+        // No-break spaces, as web pages and chats copy code; in a string they stay.
+        Filled{"function\u00A0Sum(A,\u00A0B:\u00A0Integer;\u00A0S: string = 'a\u00A0b'):"
+               "\u00A0Int64;",
+               kFunctionItem,
+               "Sum",
+               "TForm1",
+               "Int64",
+               {{"A", "Integer"}, {"B", "Integer"}, {"S", "string = 'a\u00A0b'"}}},
+        Filled{"{ it's } (* don't *) procedure\u00A0Go( // isn't\n A:\u00A0Byte);",
+               kProcedureItem,
+               "Go",
+               "TForm1",
+               "Nothing",
+               {{"A", "Byte"}}}));
+
+// The page has no place for directives: the calling convention, which the body must repeat, is
+// named in a notice; the others belong to the declaration alone.
+TEST(PasteNotice, NamesTheCallingConventionLeftOut) {
+    FakeControls controls;
+    ASSERT_TRUE(PasteDeclaration(controls, "function TMain.Cb(P: Pointer): LongInt; stdcall;"));
+    EXPECT_EQ(controls.Text(Control::MethodName), "Cb");
+    ASSERT_EQ(controls.messages.size(), 1u);
+    EXPECT_EQ(controls.messages[0].text,
+              "Left out: stdcall. The page has no place for a calling convention, which Free "
+              "Pascal wants on the body too; stubwright-cli from keeps it.");
+    EXPECT_EQ(controls.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(controls.events.back(), "message");  // after the page is filled
+
+    FakeControls plain;
+    ASSERT_TRUE(PasteDeclaration(plain, "procedure Go; overload; virtual; inline;"));
+    EXPECT_TRUE(plain.messages.empty());
+}
 
 struct Refused {
     const char* text;
@@ -95,7 +139,8 @@ TEST_P(PasteRefuses, ChangingNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteRefuses,
-    ::testing::Values(Refused{"", "no declaration"}, Refused{"Hello, world", "no declaration"},
+    ::testing::Values(Refused{"", "The clipboard is empty."},
+                      Refused{"Hello, world", "no declaration"},
                       Refused{"function (A: Integer): Integer;", "no declaration"},
                       Refused{"constructor Create(AOwner: TComponent);", "a constructor"},
                       Refused{"destructor Destroy; override;", "a destructor"},
@@ -103,7 +148,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"class function Make: TFoo;", "a class function"},
                       Refused{"generic function Pick<T>(A: T): T;", "a generic function"},
                       Refused{"procedure Fill(var Buffer; Count: Integer);",
-                              "Parameter Buffer has no type"}));
+                              "Parameter Buffer has no type"},
+                      Refused{"procedure G\xFFo;", "not valid UTF-8"},
+                      Refused{"procedure G\xC0\xAFo;", "not valid UTF-8"},
+                      Refused{"procedure Go(S: string = '\xE2\x82');", "not valid UTF-8"}));
+
+// The message names only what the page takes, and quotes whole characters.
+TEST(PasteMessage, QuotesWholeCharactersAndExpectsWhatThePageTakes) {
+    const std::string cyrillic = "\u0416";  // two bytes
+    std::string word = "a";
+    for (int i = 0; i < 30; ++i) {
+        word += cyrillic;
+    }
+    std::string quoted = "a";
+    for (int i = 0; i < 19; ++i) {  // 39 bytes: a twentieth would end past 40
+        quoted += cyrillic;
+    }
+    FakeControls controls;
+    EXPECT_FALSE(PasteDeclaration(controls, word + " procedure Go;"));
+    ASSERT_EQ(controls.messages.size(), 1u);
+    EXPECT_EQ(controls.messages[0].text,
+              "The clipboard holds no declaration of a procedure or function (1:1: expected "
+              "procedure or function, found '" +
+                  quoted + "').");
+}
 
 }  // namespace
 }  // namespace stubwright::pascal

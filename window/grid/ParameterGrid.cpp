@@ -9,6 +9,7 @@
 
 #include "ParameterCellDelegate.h"
 #include "ParameterTableModel.h"
+#include "accessibility/Announcement.h"
 #include "accessibility/FocusedChild.h"
 #include "accessibility/GridAccessible.h"
 
@@ -171,16 +172,24 @@ bool ParameterGrid::GridKey(const QKeyEvent* event) {
             return true;
         }
         case Qt::Key_Insert:
-            if (mods == Qt::NoModifier) {
+        case Qt::Key_Plus:
+            // Ctrl+Plus too: a screen reader may take Insert as its own modifier.
+            if (event->key() == Qt::Key_Insert ? mods == Qt::NoModifier
+                                               : ctrl && !mods.testFlag(Qt::AltModifier)) {
                 CloseCell();
+                const size_t entries = table.Entries().size();
                 table.InsertEmptyEntry();
+                TellRows(entries, table.CurrentRow());
                 return true;
             }
             return false;
         case Qt::Key_Delete:
             if (ctrl) {
                 CloseCell();
-                table.DeleteRow(table.CurrentRow());
+                const size_t entries = table.Entries().size();
+                const int deleted = table.CurrentRow();
+                table.DeleteRow(deleted);
+                TellRows(entries, deleted);
                 return true;
             }
             return false;
@@ -200,7 +209,20 @@ void ParameterGrid::Escape() {
     CloseCell();
     stubwright::ParameterTable& table = model_->Table();
     if (table.IsEmptyEntry(table.CurrentRow())) {
-        table.DeleteRow(table.CurrentRow());
+        const size_t entries = table.Entries().size();
+        const int deleted = table.CurrentRow();
+        table.DeleteRow(deleted);
+        TellRows(entries, deleted);
+    }
+}
+
+// A change of rows moves no focus to tell of it.
+void ParameterGrid::TellRows(size_t entriesBefore, int row) {
+    const size_t entries = model_->Table().Entries().size();
+    if (entries != entriesBefore) {
+        accessibility::Announce((entries > entriesBefore ? QStringLiteral("Inserted row %1")
+                                                         : QStringLiteral("Removed row %1"))
+                                    .arg(row));
     }
 }
 

@@ -43,6 +43,8 @@ private:
     void CloseCell();
     void MoveTo(int row, int column);
     void Escape();
+    // Announces the row inserted or removed, when the table's entries changed in number.
+    void TellRows(size_t entriesBefore, int row);
     int PageRows() const;
     // The Type column takes the rest of the width the rows have, with or without the scroll bar.
     void FitTypeColumn();

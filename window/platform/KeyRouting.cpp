@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,6 +78,18 @@ bool KeyRouting::eventFilter(QObject* receiver, QEvent* event) {
                 return false;
             }
             FocusNeighbour(focus, key->key() == Qt::Key_Left || key->key() == Qt::Key_Up);
+            return true;
+        case Qt::Key_F10:
+            // The menu key's other key, which Qt leaves to the desktop.
+            if (mods != Qt::ShiftModifier) {
+                return false;
+            }
+            {
+                const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                const QPoint at = cursor.isValid() ? cursor.center() : focus->rect().center();
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+                QApplication::sendEvent(focus, &menu);
+            }
             return true;
         default:
             return false;

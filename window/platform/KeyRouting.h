@@ -1,5 +1,6 @@
 // Where keys go beyond what each control does with them: Enter presses the focused button or the
-// page's default button, Ctrl+Tab switches pages, and the arrow keys move between buttons.
+// page's default button, Ctrl+Tab switches pages, the arrow keys move between buttons, and
+// Shift+F10 opens the focused control's menu as the menu key does.
 #pragma once
 
 #include <QObject>

@@ -410,7 +410,7 @@ private slots:
     void pasteDeclarationFillsTheCreatePage() {
         QFETCH(bool, fromOpenCell);
         window_->SetClipboardReader([] {
-            return QString(
+            return QByteArray(
                 "  function TMain.Sum(const A, B: Integer; C: Double = 1.5): "
                 "Int64; overload;\nprocedure Next;");
         });
@@ -437,7 +437,7 @@ private slots:
 
     void pasteOfWhatIsNoDeclarationChangesNothing() {
         FillSum();
-        window_->SetClipboardReader([] { return QString("constructor Create;"); });
+        window_->SetClipboardReader([] { return QByteArray("constructor Create;"); });
         testsupport::BoxWatcher boxes;
         Find<QLineEdit>(window_, "MethodName")->setFocus();
         QTest::keyClick(window_->windowHandle(), Qt::Key_V,
@@ -449,8 +449,89 @@ private slots:
         QCOMPARE(window_->Parameters().RowCount(), 3);
     }
 
+    // Ctrl+Z right after a paste puts back the whole description, from wherever the focus went;
+    // after a change of the user's own it is the field's own undo.
+    void undoAfterPastePutsBackTheDescription_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");  // before Ctrl+Z
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("Name") << "MethodName"
+                              << "" << true;
+        QTest::newRow("the grid") << "MethodParameters"
+                                  << "" << true;
+        QTest::newRow("Name after typing") << "MethodName"
+                                           << "x" << false;
+    }
+    void undoAfterPastePutsBackTheDescription() {
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(bool, undone);
+        FillSum();
+        window_->Parameters().SetCurrentCell(2, 0);
+        window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
+        Find<QLineEdit>(window_, "MethodName")->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Load"));
+        Find<QWidget>(window_, focus.toUtf8().constData())->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        if (!undone) {
+            QCOMPARE(window_->Text(Control::MethodName), std::string("Load"));
+            QCOMPARE(window_->Text(Control::TForm), std::string("TData"));
+            return;
+        }
+        QCOMPARE(window_->Text(Control::MethodType), std::string("function"));
+        QCOMPARE(window_->Text(Control::MethodName), std::string("Sum"));
+        QCOMPARE(window_->Text(Control::TForm), std::string("TForm1"));
+        QCOMPARE(window_->Text(Control::MethodReturn), std::string("Integer"));
+        QVERIFY(window_->ReturnEnabled());
+        QVERIFY(window_->Parameters().Entries() ==
+                (std::vector<stubwright::Parameter>{{"Qa", "Word"}, {"Hbtr", "PChar"}}));
+        // The view shows the table put back, its cursor on the row it was on.
+        auto* grid = Find<QAbstractItemView>(window_, "MethodParameters");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->currentIndex().data().toString(), QString("Hbtr"));
+    }
+
+    // Where Enter runs Create, Ctrl+Shift+V pastes too; on another page it does nothing.
+    void pasteDeclarationFromThePageTabs_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<std::string>("name");
+        QTest::newRow("Create") << 0 << std::string("Load");
+        QTest::newRow("Result") << 1 << std::string("Sum");
+    }
+    void pasteDeclarationFromThePageTabs() {
+        QFETCH(int, page);
+        QFETCH(std::string, name);
+        FillSum();
+        window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
+        pages_->setCurrentIndex(page);
+        pages_->tabBar()->setFocus();
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window_->Text(Control::MethodName), name);
+    }
+
+    // Shift+F10 opens Name's menu as the menu key does.
+    void shiftF10OpensNamesMenu() {
+        Find<QLineEdit>(window_, "MethodName")->setFocus();
+        QStringList offered;
+        const QObject guard;  // no look for the menu after the test
+        QTimer::singleShot(50, &guard, [&offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) {
+                    offered << action->text();
+                }
+                menu->close();
+            }
+        });
+        QTest::keyClick(window_->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY2(offered.contains("Paste Declaration"), qPrintable(offered.join(", ")));
+    }
+
     void nameMenuOffersPasteDeclaration() {
-        window_->SetClipboardReader([] { return QString("procedure TData.Load(S: TStream);"); });
+        window_->SetClipboardReader([] { return QByteArray("procedure TData.Load(S: TStream);"); });
         auto* name = Find<QLineEdit>(window_, "MethodName");
         QStringList offered;
         QTimer::singleShot(50, [&offered] {

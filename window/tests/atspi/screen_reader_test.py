@@ -226,6 +226,55 @@ def focused_objects(app):
     return found
 
 
+class Announcements(unittest.TestCase):
+    """Each action that moves no focus says what it did. First of the classes, on the window as
+    it opens."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.app = application()
+        subprocess.run(["xdotool", "search", "--name", "^Stubwright$", "windowfocus", "--sync"],
+                       check=True, timeout=10)
+
+    def said(self, action):
+        seen = events_during(action, "object:state-changed:showing")
+        return [name for kind, name, detail in seen if detail == 1 and name]
+
+    def test_each_action_says_what_it_did(self):
+        grid = find(self.app, lambda n: n.getRoleName() == "table")
+        answered([lambda: grid.queryComponent().grabFocus()])
+        spin(300)
+        subprocess.run(["xdotool", "key", "Left", "a", "Return"], check=True)  # row 1: a
+        # Ctrl+Plus inserts as Insert does, for readers that take Insert for themselves.
+        for keys, expected in ((["Insert"], "Inserted row 1"), (["Escape"], "Removed row 1"),
+                               (["ctrl+plus"], "Inserted row 1"), (["Escape"], "Removed row 1"),
+                               (["ctrl+Delete"], "Removed row 1")):
+            with self.subTest(keys=keys):
+                self.assertIn(expected, self.said(
+                    lambda: subprocess.run(["xdotool", "key", *keys], check=True)))
+
+        new = find(self.app, lambda n: n.getRoleName() == "push button" and n.name == "New")
+        self.assertIn("New method",
+                      self.said(lambda: answered([lambda: new.queryAction().doAction(0)])))
+
+        holder = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"],
+                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        try:
+            holder.stdin.write(b"function Sum(A, B: Integer): Integer;")
+            holder.stdin.close()
+            spin(300)
+            answered([lambda: grid.queryComponent().grabFocus()])
+            spin(300)
+            self.assertIn("Filled from the clipboard: function Sum, 2 parameters", self.said(
+                lambda: subprocess.run(["xdotool", "key", "ctrl+shift+v"], check=True)))
+        finally:
+            holder.kill()
+            holder.wait()
+            answered([lambda: new.queryAction().doAction(0)])  # as the other classes expect
+            spin(300)
+
+
 class Focus(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
