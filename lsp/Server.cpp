@@ -8,6 +8,7 @@
 #include "EditorIncludeFinder.h"
 #include "FileText.h"
 #include "Findings.h"
+#include "HeadingSync.h"
 #include "JsonText.h"
 #include "Navigation.h"
 #include "Outline.h"
@@ -539,7 +540,57 @@ json Server::CodeAction(const json& params) {
         }
         actions.push_back(std::move(entry));
     }
+    if (KindWanted("quickfix", only) && unit.Plan() != nullptr) {
+        HeadingFixes(unit, uri, unit.Lines().OffsetOf(start, encoding_),
+                     unit.Lines().OffsetOf(end, encoding_), actions);
+    }
     return actions;
+}
+
+// On a body whose heading differs from its declaration, the two ways to bring them in step.
+void Server::HeadingFixes(const UnitAnalysis& unit, const std::string& uri, std::size_t begin,
+                          std::size_t end, json& actions) const {
+    const pascal::TokenStream& tokens = unit.Plan()->Tokens();
+    for (const pascal::Finding& finding : pascal::FindingsOf(*unit.Plan(), unit.Links())) {
+        if (finding.kind != pascal::FindingKind::HeadingDiffers || finding.name.file != 0) {
+            continue;
+        }
+        const pascal::SourceSpan heading = pascal::HeadingSpanOf(*finding.body);
+        const std::size_t lineStart = unit.Lines().OffsetOf(
+            {unit.Lines().PositionOf(heading.begin, PositionEncoding::Utf8).line, 0},
+            PositionEncoding::Utf8);
+        const std::size_t lineEnd = unit.Lines().OffsetOf(
+            {unit.Lines().PositionOf(heading.end, PositionEncoding::Utf8).line, INT64_MAX},
+            PositionEncoding::Utf8);
+        if (begin > lineEnd || end < lineStart) {
+            continue;
+        }
+        const std::pair<const char*, std::vector<pascal::TextEdit>> fixes[] = {
+            {"Update the body's heading from the declaration",
+             pascal::BodyHeadingFromDeclaration(tokens, *finding.body, *finding.declaration)},
+            {"Update the declaration from the body",
+             pascal::DeclarationFromBody(tokens, *finding.body, *finding.declaration)},
+        };
+        for (const auto& [title, edits] : fixes) {
+            if (edits.empty() ||
+                std::any_of(edits.begin(), edits.end(),
+                            [](const pascal::TextEdit& edit) { return edit.span.file != 0; })) {
+                continue;
+            }
+            json changes = json::array();
+            for (const pascal::TextEdit& edit : edits) {
+                changes.push_back({{"range", RangeOf(unit, edit.span.begin, edit.span.end)},
+                                   {"newText", edit.text}});
+            }
+            actions.push_back(
+                {{"title", title},
+                 {"kind", "quickfix"},
+                 {"diagnostics",
+                  json::array({json::parse(DiagnosticOf(
+                      unit.Lines(), {finding.name.begin, finding.name.end, finding.message}))})},
+                 {"edit", {{"changes", {{uri, std::move(changes)}}}}}});
+        }
+    }
 }
 
 // A stale action is refused with ContentModified rather than answered without its edit: VS Code

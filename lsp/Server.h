@@ -60,6 +60,8 @@ private:
     // definition, declaration or implementation: the other side of a method's heading.
     nlohmann::json Jump(const nlohmann::json& params, pascal::JumpTo to);
     nlohmann::json ResolveCodeAction(const nlohmann::json& params);
+    void HeadingFixes(const UnitAnalysis& unit, const std::string& uri, std::size_t begin,
+                      std::size_t end, nlohmann::json& actions) const;
     nlohmann::json EditOf(const UnitAnalysis& unit, const BodyAction& action,
                           const std::string& uri) const;
     void DidOpen(const nlohmann::json& params);

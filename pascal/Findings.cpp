@@ -127,7 +127,8 @@ std::vector<Finding> FindingsOf(const CompletionPlan& plan, const BodyLinks& lin
                  (link.ambiguous ? "its nearest declaration, of " +
                                        std::to_string(candidates.size()) + " overloads"
                                  : std::string("its declaration")) +
-                 ": " + difference});
+                 ": " + difference,
+             &body, nearest});
     }
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return std::tie(a.name.file, a.name.begin) < std::tie(b.name.file, b.name.begin);

@@ -16,6 +16,9 @@ struct Finding {
     FindingKind kind;
     SourceSpan name;  // the declaration's name for a missing body, else the body's name
     std::string message;
+    // For a heading that differs: the body, and the declaration it is compared with.
+    const MethodDeclaration* body = nullptr;
+    const MethodDeclaration* declaration = nullptr;
 };
 
 // By file, then by place in it.

@@ -2,8 +2,10 @@
 // the hints it publishes and the edits its code actions carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "Completion.h"
 #include "FileText.h"
@@ -500,6 +502,56 @@ TEST_F(ServerTest, HintsAtBodiesOutOfStepWithTheirDeclarations) {
                          "8:16-20 Heading of TMain.Draw differs from its declaration: Scale: "
                          "Int64 here, Scale: Integer there",
                          "11:16-19 TMain.Foo is not declared in TMain"}));
+}
+
+}  // namespace
+}  // namespace stubwright::lsp
+
+namespace stubwright::lsp {
+namespace {
+
+// The text with an action's edits made, replacements too.
+std::string Replaced(std::string text, const json& action, const std::string& uri = kUri) {
+    std::vector<std::tuple<std::size_t, std::size_t, std::string>> edits;
+    const LineIndex lines(text);
+    for (const json& edit : action["edit"]["changes"][uri]) {
+        const auto offset = [&](const json& position) {
+            return lines.OffsetOf({position["line"].get<int>(), position["character"].get<int>()},
+                                  PositionEncoding::Utf16);
+        };
+        edits.emplace_back(offset(edit["range"]["start"]), offset(edit["range"]["end"]),
+                           edit["newText"].get<std::string>());
+    }
+    std::sort(edits.rbegin(), edits.rend());
+    for (const auto& [begin, end, newText] : edits) {
+        text.replace(begin, end - begin, newText);
+    }
+    return text;
+}
+
+TEST_F(ServerTest, BringsADifferingHeadingInStepFromEitherSide) {
+    const std::string unit =
+        "unit u;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n"
+        "    { 😀 } procedure Draw(Scale: Integer); virtual;\n  end;\nimplementation\n"
+        "procedure TMain.Draw(Scale: Int64);\nbegin\nend;\nend.\n";
+    Initialize();
+    Open(unit);
+    const json actions = Actions(8, 3);
+    const json fromDeclaration = Titled(actions, "Update the body's heading from the declaration");
+    EXPECT_EQ(fromDeclaration["diagnostics"][0]["message"],
+              "Heading of TMain.Draw differs from its declaration: Scale: Int64 here, Scale: "
+              "Integer there");
+    std::string fixed = Replaced(unit, fromDeclaration);
+    EXPECT_NE(fixed.find("procedure TMain.Draw(Scale: Integer);\nbegin"), std::string::npos);
+    fixed = Replaced(unit, Titled(actions, "Update the declaration from the body"));
+    EXPECT_NE(fixed.find("{ 😀 } procedure Draw(Scale: Int64); virtual;"), std::string::npos);
+
+    // In step, nothing more is offered.
+    Notify("textDocument/didChange", {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                                      {"contentChanges", json::array({{{"text", fixed}}})}});
+    for (const json& action : Actions(8, 3)) {
+        EXPECT_EQ(action["title"].get<std::string>().find("Update"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // the language allows to differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BodyLinks.h"
 #include "Completion.h"
 #include "Findings.h"
+#include "HeadingSync.h"
 
 namespace stubwright::pascal {
 namespace {
@@ -101,6 +103,73 @@ TEST(FindingsTest, LetsDelphiModeLeaveOutTheParametersOfABody) {
                        "objfpc")
                   .size(),
               1U);
+}
+
+}  // namespace
+}  // namespace stubwright::pascal
+
+namespace stubwright::pascal {
+namespace {
+
+// The unit with the edits made, from the last to the first.
+std::string Edited(std::string text, std::vector<TextEdit> edits) {
+    std::sort(edits.begin(), edits.end(),
+              [](const TextEdit& a, const TextEdit& b) { return a.span.begin > b.span.begin; });
+    for (const TextEdit& edit : edits) {
+        text.replace(edit.span.begin, edit.span.end - edit.span.begin, edit.text);
+    }
+    return text;
+}
+
+TEST(HeadingSyncTest, WritesEitherSideFromTheOtherUntilNothingDiffers) {
+    struct Case {
+        const char* declaration;
+        const char* body;
+        const char* bodyFixed;         // the body's heading once written from the declaration
+        const char* declarationFixed;  // the declaration once written from the body, or empty
+    };
+    const Case cases[] = {
+        {"procedure P(A, B: Integer); virtual;", "procedure TMain.P(A: Integer; B: Int64);",
+         "procedure TMain.P(A, B: Integer);", "procedure P(A: Integer; B: Int64); virtual;"},
+        {"function F(const S: string = 'a=b'; N: Integer = 2): Integer;",
+         "function TMain.F(S: string): Int64;",
+         "function TMain.F(const S: string; N: Integer): Integer;", ""},
+        {"class procedure P(X: Double);", "procedure TMain.P(X: Single);",
+         "class procedure TMain.P(X: Double);", "procedure P(X: Single);"},
+        {"procedure P;", "class procedure TMain.P;", "procedure TMain.P;", "class procedure P;"},
+        {"procedure P(A: Integer) cdecl;", "procedure TMain.P(B: Integer); cdecl;",
+         "procedure TMain.P(A: Integer); cdecl;", "procedure P(B: Integer) cdecl;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string unit =
+            std::string("unit U;\n{$mode objfpc}\ninterface\ntype\n  TMain = class\n    ") +
+            c.declaration + "\n  end;\nimplementation\n" + c.body + "\nbegin\nend;\nend.\n";
+        const CompletionPlan plan(unit, "U.pas", nullptr);
+        ASSERT_EQ(plan.Unit().bodies.size(), 1U);
+        ASSERT_EQ(FindingsOf(plan, LinkBodies(plan.Unit())).size(), 1U);
+        const MethodDeclaration& body = plan.Unit().bodies[0].heading;
+        const MethodDeclaration& declaration = plan.Unit().methods[0];
+
+        std::string fixed =
+            Edited(unit, BodyHeadingFromDeclaration(plan.Tokens(), body, declaration));
+        EXPECT_NE(fixed.find(std::string("\n") + c.bodyFixed + "\nbegin"), std::string::npos)
+            << fixed;
+        const CompletionPlan bodyFixed(fixed, "U.pas", nullptr);
+        EXPECT_TRUE(FindingsOf(bodyFixed, LinkBodies(bodyFixed.Unit())).empty()) << fixed;
+
+        const std::vector<TextEdit> edits = DeclarationFromBody(plan.Tokens(), body, declaration);
+        if (std::string(c.declarationFixed).empty()) {
+            EXPECT_TRUE(edits.empty());
+            continue;
+        }
+        fixed = Edited(unit, edits);
+        EXPECT_NE(fixed.find(std::string("    ") + c.declarationFixed + "\n"), std::string::npos)
+            << fixed;
+        const CompletionPlan declarationFixed(fixed, "U.pas", nullptr);
+        EXPECT_TRUE(FindingsOf(declarationFixed, LinkBodies(declarationFixed.Unit())).empty())
+            << fixed;
+    }
 }
 
 }  // namespace
