@@ -1,8 +1,8 @@
 // Start-up: the application, its title, the one main window, the event loop.
 #include "Unit1.h"
-#include "platform/Application.h"
-#include "platform/ApplicationSetup.h"
-#include "platform/ShowRequest.h"
+#include "platform/application/Application.h"
+#include "platform/application/ApplicationSetup.h"
+#include "platform/desktop/ShowRequest.h"
 
 int main(int argc, char* argv[]) {
     platform::Application application(argc, argv);

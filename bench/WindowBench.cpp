@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "Unit1.h"
-#include "platform/Application.h"
-#include "platform/ApplicationSetup.h"
+#include "platform/application/Application.h"
+#include "platform/application/ApplicationSetup.h"
 
 namespace {
 

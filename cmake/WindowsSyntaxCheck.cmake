@@ -16,7 +16,7 @@ function(stubwright_add_windows_syntax_check target)
         return()
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-                                        ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp
+                                        ${CMAKE_CURRENT_SOURCE_DIR}/platform/*/*.cpp
                                         ${CMAKE_CURRENT_SOURCE_DIR}/grid/*.cpp
                                         ${CMAKE_CURRENT_SOURCE_DIR}/accessibility/*.cpp)
 

@@ -22,7 +22,7 @@
 #include "DescriptionSnapshot.h"
 #include "EditingRules.h"
 #include "RandomParameter.h"
-#include "platform/Scaling.h"
+#include "platform/application/Scaling.h"
 
 class CodeEdit;
 class KeyRouting;

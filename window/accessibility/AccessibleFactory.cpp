@@ -20,7 +20,7 @@
 #include "ListAccessible.h"
 #include "TabBarAccessible.h"
 #include "grid/ParameterGrid.h"
-#include "platform/LinkLabel.h"
+#include "platform/controls/LinkLabel.h"
 
 namespace accessibility {
 

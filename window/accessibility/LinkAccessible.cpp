@@ -1,6 +1,6 @@
 #include "LinkAccessible.h"
 
-#include "platform/LinkLabel.h"
+#include "platform/controls/LinkLabel.h"
 
 LinkAccessible::LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "ParameterTable.h"
-#include "platform/ErrorBox.h"
-#include "platform/SingleLine.h"
+#include "platform/controls/ErrorBox.h"
+#include "platform/controls/SingleLine.h"
 
 ParameterCellDelegate::ParameterCellDelegate(KeyHandler openCellKeys, QObject* parent)
     : QStyledItemDelegate(parent), openCellKeys_(std::move(openCellKeys)) {}

@@ -7,7 +7,7 @@
 #include "BuildSettings.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
-#include "platform/KeyRouting.h"
+#include "platform/desktop/KeyRouting.h"
 
 using testsupport::Find;
 

@@ -13,7 +13,7 @@
 #include "KeyInput.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
-#include "platform/KeyRouting.h"
+#include "platform/desktop/KeyRouting.h"
 
 using stubwright::Control;
 using stubwright::Page;

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "WindowTestSupport.h"
-#include "platform/Scaling.h"
+#include "platform/application/Scaling.h"
 
 class ScalingTest : public QObject {
     Q_OBJECT

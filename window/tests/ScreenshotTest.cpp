@@ -11,7 +11,7 @@
 
 #include "Unit1.h"
 #include "WindowTestSupport.h"
-#include "platform/Scaling.h"
+#include "platform/application/Scaling.h"
 
 using testsupport::Find;
 

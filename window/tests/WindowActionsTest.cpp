@@ -27,7 +27,7 @@
 #include "KeyInput.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 using stubwright::Control;
 using testsupport::CloseNextBox;

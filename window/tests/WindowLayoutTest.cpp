@@ -13,8 +13,8 @@
 #include "BuildSettings.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
-#include "platform/LabeledEdit.h"
-#include "platform/LinkLabel.h"
+#include "platform/controls/LabeledEdit.h"
+#include "platform/controls/LinkLabel.h"
 
 using testsupport::Find;
 

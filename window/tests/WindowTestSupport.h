@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Application.h"
-#include "platform/ApplicationSetup.h"
+#include "platform/application/Application.h"
+#include "platform/application/ApplicationSetup.h"
 
 namespace testsupport {
 

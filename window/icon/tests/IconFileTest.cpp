@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QtEndian>
-#include "platform/ApplicationIcon.h"
+#include "platform/application/ApplicationIcon.h"
 
 namespace {
 
