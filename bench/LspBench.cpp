@@ -1,5 +1,6 @@
 // The language server on a unit of 20,000 lines: a change read again and its hints published
-// must stay under 10 ms, and a code action under 10 ms, with the JSON written as it is sent.
+// must stay under 10 ms, and a code action, a jump and the outline under 10 ms, with the JSON
+// written as it is sent.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -109,5 +110,39 @@ BENCHMARK(CodeAction)
     ->ArgNames({"quickfix_only", "resolving"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// From a declaration in the middle of the unit to its body, as a jump asks.
+void Definition(benchmark::State& state) {
+    OpenServer open;
+    const std::string heading = "    function Compute";
+    const size_t middle = open.unit.find(heading, open.unit.size() / 4);
+    const int line = static_cast<int>(
+        std::count(open.unit.begin(), open.unit.begin() + static_cast<long>(middle), '\n'));
+    const std::string request =
+        json{{"jsonrpc", "2.0"},
+             {"id", 2},
+             {"method", "textDocument/definition"},
+             {"params", {{"textDocument", {{"uri", kUri}}}, {"position", Position(line, 16)}}}}
+            .dump();
+    for (auto _ : state) {
+        open.server.Receive(request);
+    }
+    state.counters["answer_bytes"] = static_cast<double>(open.last.size());
+}
+BENCHMARK(Definition)->Unit(benchmark::kMillisecond);
+
+void DocumentSymbols(benchmark::State& state) {
+    OpenServer open;
+    const std::string request = json{{"jsonrpc", "2.0"},
+                                     {"id", 2},
+                                     {"method", "textDocument/documentSymbol"},
+                                     {"params", {{"textDocument", {{"uri", kUri}}}}}}
+                                    .dump();
+    for (auto _ : state) {
+        open.server.Receive(request);
+    }
+    state.counters["answer_bytes"] = static_cast<double>(open.last.size());
+}
+BENCHMARK(DocumentSymbols)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Outline.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Findings.h"
 #include "Jumps.h"
@@ -25,7 +26,18 @@ enum SymbolKind {
 class OutlineWriter {
 public:
     OutlineWriter(const UnitAnalysis& unit, PositionEncoding encoding)
-        : unit_(unit), plan_(*unit.Plan()), text_(unit.Text()), encoding_(encoding) {}
+        : unit_(unit), plan_(*unit.Plan()), text_(unit.Text()), encoding_(encoding) {
+        for (const pascal::PlannedBody& body : plan_.Bodies()) {
+            withoutBody_.insert(body.method);
+        }
+        const std::vector<pascal::TypeDeclaration>& types = plan_.Unit().types;
+        nested_.resize(types.size());
+        for (size_t type = 0; type < types.size(); ++type) {
+            if (types[type].outer >= 0) {
+                nested_[static_cast<size_t>(types[type].outer)].push_back(type);
+            }
+        }
+    }
 
     json Write() const {
         json symbols = json::array();
@@ -69,10 +81,7 @@ private:
         return pascal::HeadingSpanOf(method);
     }
     bool HasBody(const pascal::MethodDeclaration& method) const {
-        const std::vector<pascal::PlannedBody>& missing = plan_.Bodies();
-        return std::none_of(missing.begin(), missing.end(), [&](const pascal::PlannedBody& body) {
-            return body.method == &method;
-        });
+        return withoutBody_.count(&method) == 0;
     }
 
     json Range(const pascal::SourceSpan& span) const {
@@ -170,9 +179,8 @@ private:
                 }
             }
         }
-        for (size_t nested = 0; nested < declarations.types.size(); ++nested) {
-            if (declarations.types[nested].outer == static_cast<int>(index) &&
-                InDocument(declarations.types[nested].span)) {
+        for (const size_t nested : nested_[index]) {
+            if (InDocument(declarations.types[nested].span)) {
                 children.push_back(TypeSymbol(nested));
             }
         }
@@ -186,6 +194,8 @@ private:
     const pascal::CompletionPlan& plan_;
     std::string_view text_;
     PositionEncoding encoding_;
+    std::unordered_set<const pascal::MethodDeclaration*> withoutBody_;
+    std::vector<std::vector<size_t>> nested_;  // the types declared in each type
 };
 
 }  // namespace
