@@ -54,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         After{"nothing", [](FakeControls&) {}, true},
         After{"a move in the grid", [](FakeControls& c) { c.table.SetCurrentCell(1, 1); }, true},
-        After{"an edited name", [](FakeControls& c) { c.texts[Control::MethodName] = "Go2"; },
+        After{"an edited name",
+              [](FakeControls& c) { c.texts[Control::MethodName] = std::string("Go2"); }, false},
+        After{"an edited Form", [](FakeControls& c) { c.texts[Control::TForm] = std::string("T"); },
               false},
-        After{"an edited Form", [](FakeControls& c) { c.texts[Control::TForm] = "T"; }, false},
         After{"another kind", [](FakeControls& c) { c.kindItem = kFunctionItem; }, false},
         After{"an edited cell", [](FakeControls& c) { c.table.SetType(1, "Byte"); }, false}));
 
