@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     Display* display = connection.get();
     const Window root = DefaultRootWindow(display);
     // The answer goes to the root window, to the window manager and whoever listens to the root
-    // window's own changes (Qt sends it so; the specification names the children's).
+    // window's own changes (Qt sends it so; EWMH names the listeners to its children's changes).
     XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
